@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace rb {
+
+class RectControl;
+
+// The Qt side of a control: its widget, and the filter that turns the
+// widget's mouse events into the control's events.
+class ControlWidget : public QObject {
+public:
+    ControlWidget(RectControl& control, QWidget* widget);
+    ~ControlWidget() override;
+
+    // Gives the control the widget it made in its MakeWidget.
+    static void Attach(RectControl& control, QWidget* widget);
+    // Where a control's widget is made: its window's content area.
+    static QWidget* ParentFor(const RectControl& control);
+
+    QWidget* Widget() const { return widget_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool MouseEvent(QEvent* event);
+
+    RectControl& control_;
+    QPointer<QWidget> widget_;
+    bool claimed_ = false;
+};
+
+// The control's widget as a W, or nullptr.
+template <class W>
+W* WidgetAs(const RectControl& control);
+
+} // namespace rb
+
+#include "rb/RectControl.h"
+
+namespace rb {
+
+template <class W>
+W* WidgetAs(const RectControl& control)
+{
+    return control.Native() ? qobject_cast<W*>(control.Native()->Widget()) : nullptr;
+}
+
+} // namespace rb
