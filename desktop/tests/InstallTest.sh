@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the build into a prefix of its own, checks what a desktop needs there
-# (the nubrello command, the desktop entry, the icon at every size), moves the
-# prefix elsewhere and starts the game through a link to its command on the
-# PATH, in an X server of its own, until the board has painted once.
+# Installs the build into a prefix of its own and checks what a desktop needs
+# there (the nubrello command, the desktop entry, the icon at every size); then,
+# in an X server of its own, starts the game until its board has painted once:
+# as a desktop starts it, by the entry's Exec line, and after moving the prefix
+# elsewhere, through a link to its command on the PATH.
 # Usage: InstallTest.sh <cmake> <build folder> <WritePreferences program>.
 # Exits 77 (skipped) without Xvfb.
 set -euo pipefail
@@ -44,11 +45,6 @@ for size in 48 64 128 256; do
 done
 grep -q '<svg' "$icons/scalable/apps/nubrello.svg" 2>/dev/null || fail "no scalable icon"
 
-# Wherever the prefix lies: moved, and started through a link on the PATH.
-mv "$work/prefix" "$work/moved"
-mkdir -p "$work/path"
-ln -s "$work/moved/bin/nubrello" "$work/path/nubrello"
-
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
@@ -58,14 +54,27 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 mkdir -p "$work/home" "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
 "$writeprefs" "$work/config/NubrelloPrefs" 0.5 1 1
-status=0
-(
-  cd /
-  env -u QT_QPA_PLATFORM DISPLAY=":$(cat "$work/display")" PATH="$work/path:$PATH" HOME="$work/home" \
-    XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" RB_QUIT_AT_FIRST_PAINT=1 \
-    timeout 60 nubrello
-) >"$work/game.log" 2>&1 || status=$?
-cat "$work/game.log"
-[ "$status" -eq 0 ] || fail "the installed nubrello ended with status $status before its board painted"
-if grep -q '^rb: unhandled' "$work/game.log"; then fail "the installed game raised an exception"; fi
-echo "the installed nubrello painted its board"
+
+# Runs the command from / until the first paint; fails unless it ends cleanly.
+start_game() {
+  local status=0
+  (
+    cd /
+    env -u QT_QPA_PLATFORM DISPLAY=":$(cat "$work/display")" PATH="$work/path:$PATH" HOME="$work/home" \
+      XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" RB_QUIT_AT_FIRST_PAINT=1 \
+      timeout 60 "$@"
+  ) >"$work/game.log" 2>&1 || status=$?
+  cat "$work/game.log"
+  [ "$status" -eq 0 ] || fail "$* ended with status $status before its board painted"
+  if grep -q '^rb: unhandled' "$work/game.log"; then fail "$*: the game raised an exception"; fi
+  echo "$*: the board painted"
+}
+
+command="$(sed -n 's/^Exec=//p' "$work/prefix/share/applications/nubrello.desktop")"
+[ "$command" = "$work/prefix/bin/nubrello" ] || fail "the entry starts '$command'"
+start_game "$command"
+
+mv "$work/prefix" "$work/moved"
+mkdir -p "$work/path"
+ln -s "$work/moved/bin/nubrello" "$work/path/nubrello"
+start_game nubrello
