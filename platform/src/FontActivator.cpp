@@ -4,8 +4,8 @@
 #include "FileBytes.h"
 #include "FontDatabase.h"
 #include "FontconfigCatalog.h"
+#include "FontsLog.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -50,7 +50,7 @@ OSStatus FontActivator::Activate(const std::string& path, uint32_t context)
     if (!fs::exists(path, error))
         return fnfErr;
     if (FaceReader::Instance().FaceCount(path) == 0) {
-        std::fprintf(stderr, "platform.fonts: font file '%s': not a font file; not activated\n", path.c_str());
+        qCWarning(platformFonts, "font file '%s': not a font file; not activated", path.c_str());
         return kFMFontContainerAccessErr;
     }
     Activation activation{path, false};

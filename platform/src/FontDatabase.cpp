@@ -1,8 +1,9 @@
 #include "FontDatabase.h"
 
+#include "FontsLog.h"
+
 #include <algorithm>
 #include <bit>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <tuple>
@@ -172,8 +173,7 @@ FMFontFamily FontDatabase::FamilyNumber(const std::string& name)
     if (const FMFontFamily* known = Find(familyNumbers_, name))
         return *known;
     if (nextFamily_ > kLastFamilyNumber) {
-        std::fprintf(stderr, "platform.fonts: font family '%s': no family numbers left; family left out\n",
-                     name.c_str());
+        qCWarning(platformFonts, "font family '%s': no family numbers left; family left out", name.c_str());
         return 0;
     }
     const auto number = static_cast<FMFontFamily>(nextFamily_++);

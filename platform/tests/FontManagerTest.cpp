@@ -4,6 +4,7 @@
 
 #include "TestFonts.h"
 
+#include <QLoggingCategory>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
@@ -30,6 +31,16 @@ std::vector<ActivationEvent> gEvents;
 void RecordActivation(const char* path, bool activated)
 {
     gEvents.push_back({path, activated});
+}
+
+// Each message as "<category> <type>: <text>".
+std::vector<std::string> gMessages;
+
+void RecordMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const std::string category = context.category != nullptr ? context.category : "";
+    const char* kind = type == QtWarningMsg ? "warning" : "other";
+    gMessages.push_back(category + " " + kind + ": " + text.toStdString());
 }
 
 FMFontFamily FamilyNamed(std::string_view bytes)
@@ -248,6 +259,21 @@ TEST_F(FontManagerTest, DeactivationTakesNoContextAndRefusesOtherOptions)
     EXPECT_TRUE(fs::exists(UserFontFolder() / fs::path(path).filename()));
     EXPECT_EQ(Deactivate(path), noErr);
     EXPECT_FALSE(fs::exists(UserFontFolder() / fs::path(path).filename()));
+}
+
+// A warning of the platform's own category, which can be switched off alone.
+TEST_F(FontManagerTest, FileThatIsNoFontIsSaidInThePlatformFontsCategory)
+{
+    const std::string path = folder_.CopyOfTestFile("NotAFont.ttf");
+    gMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(RecordMessage);
+    EXPECT_EQ(Activate(path), kFMFontContainerAccessErr);
+    QLoggingCategory::setFilterRules("platform.fonts.warning=false");
+    EXPECT_EQ(Activate(path), kFMFontContainerAccessErr);
+    QLoggingCategory::setFilterRules({});
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(gMessages, std::vector<std::string>{"platform.fonts warning: font file '" + path
+                                                  + "': not a font file; not activated"});
 }
 
 TEST_F(FontManagerTest, DeactivationKeepsTheOtherActivatedFonts)
