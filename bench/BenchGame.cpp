@@ -7,7 +7,7 @@
 
 #include "rb/Runtime.h"
 #include "rb/Window.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/QtAccess.h"
 #include "rb/testing/TestBundle.h"
 
 #include <QApplication>
@@ -116,7 +116,7 @@ rb::Ref<Window1> ServeFood(const std::string& key)
 
 QWidget* BoardWidget()
 {
-    return rb::WidgetOf(*Window1::Instance()->Canvas1());
+    return rb::testing::WidgetOf(*Window1::Instance()->Canvas1());
 }
 
 QImage::Format WindowImageFormat()
@@ -138,7 +138,7 @@ QWidget* BoxWidget(const std::string& group)
     for (std::int32_t index = 0; index < 3; ++index) {
         const auto box = rb::RuntimeWindowControlByNameIndex(window, "wbox", index).Cast<Class1>();
         if (box->name == group)
-            return rb::WidgetOf(*box);
+            return rb::testing::WidgetOf(*box);
     }
     throw std::runtime_error("no box of group " + group);
 }

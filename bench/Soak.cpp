@@ -13,10 +13,10 @@
 #include "Window1.h"
 #include "firstwindow.h"
 
-#include "dnd/DragRunner.h"
 #include "rb/PushButton.h"
 #include "rb/TextArea.h"
 #include "rb/Window.h"
+#include "rb/testing/Drags.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -147,7 +147,7 @@ void ClickDuringDrags()
     int drags = 0;
     long clicks = 0;
     bool dragging = false;
-    rb::SetDragRunner([&](QDrag& drag) {
+    rb::testing::SetDragRunner([&](QDrag& drag) {
         // A drag holds the pointer: a press that would start another ends it at once.
         if (dragging)
             return Qt::IgnoreAction;
@@ -188,7 +188,7 @@ void ClickDuringDrags()
         play::Click(*Main(), QPoint(item->left + item->width / 2, item->top + item->height / 2));
         ProcessEvents();
     }
-    rb::SetDragRunner({});
+    rb::testing::SetDragRunner({});
     std::printf("a minute of clicks during drags: %d drags, %ld clicks on the basket and the boxes, "
                 "%d items served, score %s, RSS %ld KiB\n",
                 drags, clicks, Main()->c, Main()->StaticText1()->Text().c_str(), ResidentKiB());

@@ -8,11 +8,9 @@
 // one past the host's limit.
 #include "FuzzSupport.h"
 
-#include "plugin/PluginClass.h"
-#include "plugin/PluginObject.h"
-
 #include "rb/PluginABI.h"
 #include "rb/PluginHost.h"
+#include "rb/testing/Plugins.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -323,7 +321,7 @@ void CheckMethods(const rb::Ref<rb::Object>& object, const rb::PluginClass& desc
         rbfuzz::Require(rb::PluginMethod(object, declaration) ==
                             reinterpret_cast<void*>(FirstFunction(shape.methods, declaration)),
                         "an instance method is not the first of its declaration");
-        rbfuzz::Require(described.SharedMethod(declaration) == FirstFunction(shape.sharedMethods, declaration),
+        rbfuzz::Require(rb::testing::SharedMethod(described, declaration) == FirstFunction(shape.sharedMethods, declaration),
                         "a shared method is not the first of its declaration");
     }
 }
@@ -379,7 +377,7 @@ void CheckProperties(const rb::Ref<rb::Object>& object, const Shape& shape)
 template <class Make>
 void CheckInstance(const rb::PluginClass& described, const Shape& shape, Make make)
 {
-    current = {described.InstanceDataSize(), false, 0, 0};
+    current = {rb::testing::InstanceDataSize(described), false, 0, 0};
     {
         const rb::Ref<rb::Object> object = make();
         rbfuzz::Require(!object.IsNil(), "a registered class gave no instance");
@@ -411,7 +409,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const bool bad = IsBad(shape);
     std::string refusal;
-    const auto described = rb::PluginClass::FromRecord(&shape.record, refusal);
+    const auto described = rb::testing::ReadClassRecord(&shape.record, refusal);
     rbfuzz::Require(!described == bad, bad ? "a bad record was accepted" : "a sound record was refused");
     rbfuzz::Require(refusal.empty() != bad, "a refusal gave no reason, or an acceptance gave one");
     if (shape.kind == Kind::Extension) {
@@ -422,7 +420,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RegisterClass(shape, bad);
     if (bad)
         return 0;
-    CheckInstance(*described, shape, [&] { return rb::Ref<rb::Object>(new rb::PluginObject(described)); });
+    CheckInstance(*described, shape, [&] { return rb::testing::NewPluginObject(described); });
     if (fresh) {
         static const auto newInstance = rbfuzz::HostCallback<RbPluginNewInstanceFn>("PluginNewInstance");
         CheckInstance(*described, shape, [&] { return rb::AdoptPluginResult(newInstance(Text(shape.record.name).c_str())); });

@@ -2,7 +2,7 @@
 // (an iterator object, a FontKWX per font), against fontconfig's own listing
 // of the same fonts in the same process.
 
-#include "plugin/PluginLoader.h"
+#include "rb/testing/Plugins.h"
 
 #include <rb/PluginHost.h>
 
@@ -54,7 +54,7 @@ BENCHMARK(FontconfigListing);
 
 int main(int argc, char** argv)
 {
-    rb::LoadPluginsFrom(RB_BUNDLE_DIR "/Plugins");
+    rb::testing::LoadPluginsFrom(RB_BUNDLE_DIR "/Plugins");
     if (rb::LoadedPlugins().empty()) {
         std::fprintf(stderr, "bench_kwxfonts: KWXFonts.so not found in " RB_BUNDLE_DIR "/Plugins\n");
         return 1;

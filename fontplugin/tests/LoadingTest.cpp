@@ -3,7 +3,7 @@
 #include "FontFolder.h"
 #include "KwxHost.h"
 
-#include "plugin/PluginLoader.h"
+#include "rb/testing/Plugins.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -153,7 +153,7 @@ const Registrations& RecordedEntry()
 
 TEST(LoadingTest, HostLoadsTheBundlesPluginAtVersion9)
 {
-    rb::LoadPluginsFrom(RB_BUNDLE_DIR "/Plugins");
+    rb::testing::LoadPluginsFrom(RB_BUNDLE_DIR "/Plugins");
     const auto loaded = rb::LoadedPlugins();
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded[0].file, "KWXFonts.so");

@@ -6,7 +6,7 @@
 // can run a gallery offscreen. A nil window ends the run with status 1.
 #include "rb/Runtime.h"
 #include "rb/Window.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/QtAccess.h"
 
 #include <QPixmap>
 #include <QString>
@@ -28,7 +28,7 @@ inline int RunGallery(int argc, char** argv, const std::function<rb::Ref<rb::Win
     if (argc == 3 && std::string(argv[1]) == "--grab") {
         const QString file = QString::fromLocal8Bit(argv[2]);
         QTimer::singleShot(200, [&result, &gallery, file] {
-            result = rb::FrameWidgetOf(*gallery)->grab().save(file) ? 0 : 1;
+            result = rb::testing::FrameWidgetOf(*gallery)->grab().save(file) ? 0 : 1;
             rb::Quit(0);
         });
     }

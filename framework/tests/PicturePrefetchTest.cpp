@@ -1,8 +1,7 @@
 // The pictures read ahead at start-up: what the program then opens is what
 // the files hold at that moment, as if nothing had been decoded ahead.
-#include "graphics/PicturePrefetch.h"
-#include "graphics/QtPicture.h"
 #include "rb/FolderItem.h"
+#include "rb/testing/Pictures.h"
 
 #include <QTemporaryDir>
 
@@ -17,7 +16,7 @@ namespace fs = std::filesystem;
 
 class PicturePrefetchTest : public testing::Test {
 protected:
-    void TearDown() override { rb::PicturePrefetch::Stop(); }
+    void TearDown() override { rb::testing::PicturePrefetch::Stop(); }
 
     fs::path File(const char* name) const { return fs::path(folder_.path().toStdString()) / name; }
 
@@ -30,7 +29,7 @@ protected:
 
     rb::Ref<rb::Picture> Open(const char* name) const { return rb::FolderItem(File(name)).OpenAsPicture(); }
 
-    static QRgb TopLeft(const rb::Ref<rb::Picture>& picture) { return rb::ToQImage(*picture).pixel(0, 0); }
+    static QRgb TopLeft(const rb::Ref<rb::Picture>& picture) { return rb::testing::ToQImage(*picture).pixel(0, 0); }
 
     QTemporaryDir folder_;
 };
@@ -38,11 +37,11 @@ protected:
 TEST_F(PicturePrefetchTest, APrefetchedPictureIsHandedOverOnce)
 {
     Write("a.png", 6, Qt::red);
-    rb::PicturePrefetch::Start(File(""));
-    const auto first = rb::PicturePrefetch::Take(File("a.png"));
+    rb::testing::PicturePrefetch::Start(File(""));
+    const auto first = rb::testing::PicturePrefetch::Take(File("a.png"));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->Size().width(), 6);
-    EXPECT_FALSE((rb::PicturePrefetch::Take(File("a.png")) != nullptr));
+    EXPECT_FALSE((rb::testing::PicturePrefetch::Take(File("a.png")) != nullptr));
 }
 
 // A screen of one device pixel a unit never shows the renderings at twice
@@ -51,9 +50,9 @@ TEST_F(PicturePrefetchTest, TheDoubledRenderingsAreLeftAtOneDevicePixelAUnit)
 {
     Write("a.png", 6, Qt::red);
     Write("a@2x.png", 12, Qt::red);
-    rb::PicturePrefetch::Start(File(""));
-    EXPECT_FALSE((rb::PicturePrefetch::Take(File("a@2x.png")) != nullptr));
-    EXPECT_TRUE((rb::PicturePrefetch::Take(File("a.png")) != nullptr));
+    rb::testing::PicturePrefetch::Start(File(""));
+    EXPECT_FALSE((rb::testing::PicturePrefetch::Take(File("a@2x.png")) != nullptr));
+    EXPECT_TRUE((rb::testing::PicturePrefetch::Take(File("a.png")) != nullptr));
 }
 
 TEST_F(PicturePrefetchTest, OpeningGivesWhatTheFileHoldsNow)
@@ -61,7 +60,7 @@ TEST_F(PicturePrefetchTest, OpeningGivesWhatTheFileHoldsNow)
     Write("changed.png", 6, Qt::red);
     Write("removed.png", 6, Qt::red);
     Write("kept.png", 5, Qt::blue);
-    rb::PicturePrefetch::Start(File(""));
+    rb::testing::PicturePrefetch::Start(File(""));
     Write("changed.png", 9, Qt::green);
     fs::remove(File("removed.png"));
 
@@ -78,20 +77,20 @@ TEST_F(PicturePrefetchTest, OpeningGivesWhatTheFileHoldsNow)
 TEST_F(PicturePrefetchTest, AFileThatIsNoPictureIsStillRefusedWhenOpened)
 {
     std::ofstream(File("fake.png")) << "not a picture";
-    rb::PicturePrefetch::Start(File(""));
-    EXPECT_FALSE((rb::PicturePrefetch::Take(File("fake.png")) != nullptr));
+    rb::testing::PicturePrefetch::Start(File(""));
+    EXPECT_FALSE((rb::testing::PicturePrefetch::Take(File("fake.png")) != nullptr));
     EXPECT_TRUE(Open("fake.png").IsNil());
 }
 
 TEST_F(PicturePrefetchTest, StopDropsWhatWasNotTakenAndAnotherStartReplacesIt)
 {
     Write("a.png", 6, Qt::red);
-    rb::PicturePrefetch::Start(File(""));
-    rb::PicturePrefetch::Stop();
-    EXPECT_FALSE((rb::PicturePrefetch::Take(File("a.png")) != nullptr));
-    rb::PicturePrefetch::Start(File(""));
-    rb::PicturePrefetch::Start(File(""));
-    EXPECT_TRUE((rb::PicturePrefetch::Take(File("a.png")) != nullptr));
+    rb::testing::PicturePrefetch::Start(File(""));
+    rb::testing::PicturePrefetch::Stop();
+    EXPECT_FALSE((rb::testing::PicturePrefetch::Take(File("a.png")) != nullptr));
+    rb::testing::PicturePrefetch::Start(File(""));
+    rb::testing::PicturePrefetch::Start(File(""));
+    EXPECT_TRUE((rb::testing::PicturePrefetch::Take(File("a.png")) != nullptr));
 }
 
 } // namespace

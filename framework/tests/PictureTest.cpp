@@ -1,7 +1,7 @@
-#include "graphics/QtPicture.h"
 #include "rb/FolderItem.h"
 #include "rb/Graphics.h"
 #include "rb/Picture.h"
+#include "rb/testing/Pictures.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -44,14 +44,14 @@ protected:
         auto target = New<Picture>(backdrop->Width(), backdrop->Height(), 32);
         target->Graphics()->DrawPicture(backdrop, 0, 0);
         target->Graphics()->DrawPicture(top, 0, 0);
-        return rb::ToQImage(*target);
+        return rb::testing::ToQImage(*target);
     }
 
     static Ref<Picture> Filled(QColor colour)
     {
         QImage image(8, 4, QImage::Format_ARGB32);
         image.fill(colour);
-        return rb::PictureFromImage(image);
+        return rb::testing::PictureFromImage(image);
     }
 
     QTemporaryDir folder_;
@@ -71,7 +71,7 @@ TEST_F(PictureTest, CopyWithACopyOfTheMaskDrawsTheSamePixelsAsTheOriginalOverAny
 
     EXPECT_EQ(Over(backdrops[3], original), beforeMask) << "asking for the mask changed how the picture shows";
     for (const auto& backdrop : backdrops) {
-        SCOPED_TRACE(qPrintable(QString::number(rb::ToQImage(*backdrop).pixel(0, 0), 16)));
+        SCOPED_TRACE(qPrintable(QString::number(rb::testing::ToQImage(*backdrop).pixel(0, 0), 16)));
         EXPECT_EQ(Over(backdrop, copy), Over(backdrop, original));
     }
 }

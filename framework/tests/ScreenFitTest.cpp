@@ -1,5 +1,4 @@
-#include "core/ScreenFit.h"
-#include "core/ScreenScale.h"
+#include "rb/testing/ScreenScale.h"
 
 #include <QApplication>
 #include <QFont>
@@ -29,7 +28,7 @@ class ScreenFitScaleTest : public testing::TestWithParam<ScreenCase> {};
 TEST_P(ScreenFitScaleTest, ShrinksOnlyWhereTheWindowDoesNotFit)
 {
     const ScreenCase& row = GetParam();
-    EXPECT_DOUBLE_EQ(rb::ScreenFitScale({row.available, Board, Frame, row.pixelRatio}), row.scale);
+    EXPECT_DOUBLE_EQ(rb::testing::ScreenFitScale({row.available, Board, Frame, row.pixelRatio}), row.scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,7 +68,7 @@ TEST(ScreenFitScale, RatioIsWholeFortieths)
 {
     for (int height = 500; height < 900; ++height) {
         SCOPED_TRACE(height);
-        const double ratio = 1.5 * rb::ScreenFitScale({QSizeF(1500, height), Board, Frame, 1.5});
+        const double ratio = 1.5 * rb::testing::ScreenFitScale({QSizeF(1500, height), Board, Frame, 1.5});
         EXPECT_NEAR(ratio * 40.0, std::round(ratio * 40.0), 1e-9);
         EXPECT_LE(ratio * (Board.height()) + Frame.height(), 1.5 * height + 1e-9);
     }
@@ -88,29 +87,29 @@ protected:
             new QApplication(argc, argv);
     }
 
-    void TearDown() override { rb::ScreenScale::Set(1.0); }
+    void TearDown() override { rb::testing::SetScreenScale(1.0); }
 };
 
 TEST_F(FitToScreenTest, ScalesDownAWindowThatDoesNotFit)
 {
     const double designFont = QApplication::font().pointSizeF();
-    rb::FitToScreen({1000, 800});
-    const double factor = rb::ScreenScale::Factor();
+    rb::testing::FitToScreen({1000, 800});
+    const double factor = rb::testing::ScreenScaleFactor();
     EXPECT_LT(factor, 1.0);
     EXPECT_NEAR(factor * 40.0, std::round(factor * 40.0), 1e-9);
     const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
-    EXPECT_LE(rb::ScreenScale::Length(800), available.height() - 40);
-    EXPECT_LE(rb::ScreenScale::Length(1000), available.width() - 16);
+    EXPECT_LE(rb::testing::ScaledLength(800), available.height() - 40);
+    EXPECT_LE(rb::testing::ScaledLength(1000), available.width() - 16);
     EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), designFont * factor);
-    rb::ScreenScale::Set(1.0);
+    rb::testing::SetScreenScale(1.0);
     EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), designFont);
 }
 
 TEST_F(FitToScreenTest, LeavesAWindowThatFits)
 {
     for (const rb::LargestWindow window : {rb::LargestWindow{500, 300}, rb::LargestWindow{}}) {
-        rb::FitToScreen(window);
-        EXPECT_DOUBLE_EQ(rb::ScreenScale::Factor(), 1.0);
+        rb::testing::FitToScreen(window);
+        EXPECT_DOUBLE_EQ(rb::testing::ScreenScaleFactor(), 1.0);
     }
 }
 

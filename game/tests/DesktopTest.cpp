@@ -10,7 +10,7 @@
 #include "showprefswindow.h"
 
 #include "rb/TextField.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/QtAccess.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -22,8 +22,8 @@ namespace {
 
 class Desktop : public PlayFixture {
 protected:
-    static QWindow* Native(const rb::Ref<rb::Window>& window) { return rb::FrameWidgetOf(*window)->windowHandle(); }
-    static QWidget* NumberBox() { return rb::WidgetOf(*Sheet()->TextArea1()); }
+    static QWindow* Native(const rb::Ref<rb::Window>& window) { return rb::testing::FrameWidgetOf(*window)->windowHandle(); }
+    static QWidget* NumberBox() { return rb::testing::WidgetOf(*Sheet()->TextArea1()); }
 };
 
 TEST_F(Desktop, TheFirstStartsEditorIsAChildOfTheBoardWithTheFocusOnItsPercentField)
@@ -34,7 +34,7 @@ TEST_F(Desktop, TheFirstStartsEditorIsAChildOfTheBoardWithTheFocusOnItsPercentFi
     ASSERT_FALSE(editor.IsNil());
     EXPECT_TRUE(Main()->Visible());
     EXPECT_EQ(Native(editor)->transientParent(), Native(Main()));
-    EXPECT_EQ(QApplication::focusWidget(), rb::WidgetOf(*ControlOf<rb::TextField>(editor, "TextField1")));
+    EXPECT_EQ(QApplication::focusWidget(), rb::testing::WidgetOf(*ControlOf<rb::TextField>(editor, "TextField1")));
 
     ClickButton(editor, "PushButton2"); // Cancel
     EXPECT_EQ(QApplication::focusWidget(), NumberBox()) << "the welcome sheet waits for a number";
@@ -70,7 +70,7 @@ TEST_F(Desktop, EveryWindowShownOverTheBoardIsTheMainWindowsTransientChild)
     expectChild("aboutbox");
     endwindow::Instance()->Show();
     expectChild("endwindow");
-    rb::FrameWidgetOf(*Main())->close(); // the close box asks first
+    rb::testing::FrameWidgetOf(*Main())->close(); // the close box asks first
     ProcessEvents();
     expectChild("quitwindow");
 
@@ -84,7 +84,7 @@ TEST_F(Desktop, EveryWindowShownOverTheBoardIsTheMainWindowsTransientChild)
     EXPECT_EQ(message->windowHandle()->transientParent(), Native(Main()));
 
     Main()->HandleMenuItem("FileShowPrefs");
-    EXPECT_EQ(rb::FrameWidgetOf(*showprefswindow::Instance())->parentWidget(), rb::WidgetOf(*Main()))
+    EXPECT_EQ(rb::testing::FrameWidgetOf(*showprefswindow::Instance())->parentWidget(), rb::testing::WidgetOf(*Main()))
         << "the preferences display is within the board";
 }
 

@@ -4,7 +4,7 @@
 #include "preferencewindow.h"
 
 #include "rb/TextField.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/QtAccess.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -181,7 +181,7 @@ TEST_F(Editing, EachEditItemActsOnThePercentField)
     const auto field = PercentField();
     play::Focus(*field);
     play::Type(*field, "50");
-    auto* line = static_cast<QLineEdit*>(rb::WidgetOf(*field));
+    auto* line = static_cast<QLineEdit*>(rb::testing::WidgetOf(*field));
     const auto choose = [&](const char* item) { play::Choose(*Editor(), "EditMenu", item); };
 
     choose("EditSelectAll");

@@ -9,7 +9,7 @@
 
 #include "rb/PushButton.h"
 #include "rb/StaticText.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/QtAccess.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -38,7 +38,7 @@ protected:
     // The main window's close box.
     static void CloseMainWindow()
     {
-        rb::FrameWidgetOf(*Main())->close();
+        rb::testing::FrameWidgetOf(*Main())->close();
         ProcessEvents();
     }
 };
@@ -162,7 +162,7 @@ TEST_F(End, TheConfirmationCountsTheItemsLeftAndGrowsForTheLine)
         const auto cancel = ControlOf<rb::PushButton>(confirmation, "PushButton2");
         EXPECT_TRUE(quit->Default() && !quit->Cancel());
         EXPECT_TRUE(cancel->Cancel() && !cancel->Default());
-        const QWidget* frame = rb::FrameWidgetOf(*confirmation);
+        const QWidget* frame = rb::testing::FrameWidgetOf(*confirmation);
         EXPECT_TRUE(frame->isWindow());
         EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowCloseButtonHint)); // no close box
         EXPECT_EQ(frame->minimumSize(), frame->maximumSize());                  // nor a resizable frame

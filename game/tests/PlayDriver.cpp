@@ -3,7 +3,7 @@
 #include "rb/FolderItem.h"
 #include "rb/Random.h"
 #include "rb/Sound.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/QtAccess.h"
 #include "rb/testing/ScreenScale.h"
 
 #include <QAbstractScrollArea>
@@ -42,7 +42,7 @@ int OnScreen(int design)
 
 void SendMouse(const rb::Window& window, QPoint at, QEvent::Type type)
 {
-    QWidget* content = rb::WidgetOf(window);
+    QWidget* content = rb::testing::WidgetOf(window);
     const QPoint screen(OnScreen(at.x()), OnScreen(at.y()));
     QWidget* target = content->childAt(screen);
     if (target == nullptr)
@@ -57,14 +57,14 @@ void SendMouse(const rb::Window& window, QPoint at, QEvent::Type type)
 // The widget that shows the control: a text area's viewport.
 QWidget* ShowingWidget(const rb::RectControl& control)
 {
-    QWidget* widget = rb::WidgetOf(control);
+    QWidget* widget = rb::testing::WidgetOf(control);
     auto* area = qobject_cast<QAbstractScrollArea*>(widget);
     return area ? area->viewport() : widget;
 }
 
 QMenu* MenuOf(const rb::Window& window, const char* menuName)
 {
-    QMenuBar* bar = rb::MenuBarWidgetOf(window);
+    QMenuBar* bar = rb::testing::MenuBarWidgetOf(window);
     return bar ? bar->findChild<QMenu*>(menuName) : nullptr;
 }
 
@@ -100,7 +100,7 @@ void Move(const rb::Window& window, QPoint to)
 
 void Click(const rb::RectControl& control)
 {
-    QWidget* widget = rb::WidgetOf(control);
+    QWidget* widget = rb::testing::WidgetOf(control);
     const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
     const QPointF global = widget->mapToGlobal(centre);
     QMouseEvent press(QEvent::MouseButtonPress, centre, global, global, Qt::LeftButton, Qt::LeftButton,
@@ -119,7 +119,7 @@ void Type(const rb::RectControl& edit, const std::string& characters)
 
 void Key(const rb::RectControl& edit, int qtKey, const QString& text)
 {
-    QWidget* widget = rb::WidgetOf(edit);
+    QWidget* widget = rb::testing::WidgetOf(edit);
     QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
@@ -128,7 +128,7 @@ void Key(const rb::RectControl& edit, int qtKey, const QString& text)
 
 void Focus(const rb::RectControl& control)
 {
-    QWidget* widget = rb::WidgetOf(control);
+    QWidget* widget = rb::testing::WidgetOf(control);
     QWidget* window = widget->window();
     window->activateWindow();
     QApplication::setActiveWindow(window);
@@ -138,12 +138,12 @@ void Focus(const rb::RectControl& control)
 void Stroke(const rb::RectControl& control, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     Focus(control);
-    QTest::keyClick(rb::WidgetOf(control), key, modifiers);
+    QTest::keyClick(rb::testing::WidgetOf(control), key, modifiers);
 }
 
 Caret CaretOf(const rb::RectControl& edit)
 {
-    QWidget* widget = rb::WidgetOf(edit);
+    QWidget* widget = rb::testing::WidgetOf(edit);
     if (const auto* line = qobject_cast<QLineEdit*>(widget))
         return {line->cursorPosition(), line->hasSelectedText() ? line->selectionStart() : line->cursorPosition()};
     const QTextCursor cursor = static_cast<QTextEdit*>(widget)->textCursor();
@@ -152,7 +152,7 @@ Caret CaretOf(const rb::RectControl& edit)
 
 KeySpy::KeySpy(const rb::Window& window)
 {
-    rb::FrameWidgetOf(window)->installEventFilter(this);
+    rb::testing::FrameWidgetOf(window)->installEventFilter(this);
 }
 
 bool KeySpy::eventFilter(QObject*, QEvent* event)
@@ -200,7 +200,7 @@ std::vector<std::string> EnabledEntries(const rb::Window& window, const char* me
     QMenu* menu = MenuOf(window, menuName);
     if (menu == nullptr)
         return enabled;
-    menu->popup(rb::FrameWidgetOf(window)->mapToGlobal(QPoint(0, 0)));
+    menu->popup(rb::testing::FrameWidgetOf(window)->mapToGlobal(QPoint(0, 0)));
     for (const QAction* action : menu->actions())
         if (!action->isSeparator() && action->isEnabled())
             enabled.push_back(action->objectName().toStdString());
@@ -212,7 +212,7 @@ void Choose(const rb::Window& window, const char* menuName, const char* itemName
 {
     const std::vector<std::string> enabled = EnabledEntries(window, menuName);
     if (std::find(enabled.begin(), enabled.end(), itemName) != enabled.end())
-        rb::MenuActionOf(window, itemName)->trigger();
+        rb::testing::MenuActionOf(window, itemName)->trigger();
 }
 
 rb::Ref<rb::Picture> SolidPicture(std::int32_t width, std::int32_t height, QColor colour)

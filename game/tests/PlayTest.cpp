@@ -10,7 +10,7 @@
 #include "rb/StaticText.h"
 #include "rb/System.h"
 #include "rb/Window.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/QtAccess.h"
 #include "rb/testing/ScreenScale.h"
 
 #include <QApplication>
@@ -232,7 +232,7 @@ TEST_F(Play, AServeRepaintsTheBoardStripBelowTheItem)
         const auto picture = play::SolidPicture(served.width, served.height, Qt::blue);
         for (std::int32_t index = 0; index <= Module1::s->Ubound(); ++index)
             Module1::d->Value(Module1::s->Element(index), picture);
-        PaintSpy spy(rb::WidgetOf(*Main()->Canvas1()));
+        PaintSpy spy(rb::testing::WidgetOf(*Main()->Canvas1()));
         ClickBoard(InBasket);
         ASSERT_FALSE(Main()->pix.IsNil());
         const auto& pix = *Main()->pix;
@@ -441,7 +441,7 @@ TEST_F(Play, TheNumberBoxTakesDigitsBackspaceReturnAndEnterOnly)
             continue;
         }
         EXPECT_EQ(box->Text(), pressed.boxAfter);
-        EXPECT_EQ(QApplication::focusWidget(), rb::WidgetOf(*box)) << "the focus moved";
+        EXPECT_EQ(QApplication::focusWidget(), rb::testing::WidgetOf(*box)) << "the focus moved";
         if (pressed.swallowed) {
             EXPECT_EQ(play::CaretOf(*box), caret) << "the caret moved";
             EXPECT_EQ(beyond.Presses(), 0) << "the key went on past the box";
@@ -462,7 +462,7 @@ TEST_F(Play, ThePromptShowsOnThreeLinesWithRoomForTheNumberBox)
 {
     StartGame();
     const auto prompt = ControlOf<rb::StaticText>(Sheet(), "StaticText1");
-    const auto* label = qobject_cast<const QLabel*>(rb::WidgetOf(*prompt));
+    const auto* label = qobject_cast<const QLabel*>(rb::testing::WidgetOf(*prompt));
     ASSERT_NE(label, nullptr);
     ASSERT_EQ(QFontInfo(label->font()).family(), "Kidprint Regular");
     const QFontMetricsF metrics(label->font());

@@ -5,7 +5,7 @@
 
 #include "rb/Graphics.h"
 #include "rb/StaticText.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/QtAccess.h"
 #include "rb/testing/ScreenScale.h"
 
 #include <QLabel>
@@ -35,11 +35,11 @@ protected:
 TEST_F(ScaledPlay, TheWindowItsTextAndItsControlsShowScaled)
 {
     StartGame();
-    EXPECT_EQ(rb::WidgetOf(*Main())->size(), QSize(875, 700));
-    EXPECT_EQ(rb::WidgetOf(*Main()->Canvas1())->size(), QSize(875, 700));
-    EXPECT_EQ(rb::WidgetOf(*Main()->StaticText1())->font().pixelSize(), 63);
+    EXPECT_EQ(rb::testing::WidgetOf(*Main())->size(), QSize(875, 700));
+    EXPECT_EQ(rb::testing::WidgetOf(*Main()->Canvas1())->size(), QSize(875, 700));
+    EXPECT_EQ(rb::testing::WidgetOf(*Main()->StaticText1())->font().pixelSize(), 63);
     // Side by side in the design, side by side on the screen.
-    const QRect box = rb::WidgetOf(*Box(1))->geometry();
+    const QRect box = rb::testing::WidgetOf(*Box(1))->geometry();
     EXPECT_EQ(box.width(), 263);
     EXPECT_EQ(Main()->Canvas1()->Width(), 1000);
     EXPECT_EQ(Main()->Canvas1()->Graphics()->Width(), 1000);

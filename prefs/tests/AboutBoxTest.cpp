@@ -6,7 +6,7 @@
 #include "rb/ShowURL.h"
 #include "rb/StaticText.h"
 #include "rb/System.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/QtAccess.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -110,7 +110,7 @@ TEST_F(AboutBox, AClickAwayFromTheControlsClosesTheBoxAndTheMenuOpensANewOne)
     const auto first = ShowBox();
     ASSERT_FALSE(first.IsNil());
     EXPECT_EQ(ShowBox(), first);
-    Click(rb::WidgetOf(*first), QPoint(5, 5));
+    Click(rb::testing::WidgetOf(*first), QPoint(5, 5));
     ProcessEvents();
     EXPECT_TRUE(Box().IsNil());
     EXPECT_FALSE(first->Visible());

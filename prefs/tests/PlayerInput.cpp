@@ -1,7 +1,7 @@
 #include "PlayerInput.h"
 
 #include "rb/RectControl.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/QtAccess.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,7 +27,7 @@ QWidget* ControlWidget(const rb::Ref<rb::Window>& window, const std::string& nam
 {
     const auto control = rb::RuntimeWindowControlByName(window, name).As<rb::RectControl>();
     EXPECT_FALSE(control.IsNil()) << "no control " << name;
-    return control.IsNil() ? nullptr : rb::WidgetOf(*control);
+    return control.IsNil() ? nullptr : rb::testing::WidgetOf(*control);
 }
 
 void Press(QWidget* widget, QPoint at)
@@ -78,7 +78,7 @@ void Type(QWidget* widget, const std::string& text)
 
 void ChooseMenuItem(const rb::Ref<rb::Window>& window, const char* itemName)
 {
-    QAction* action = rb::MenuActionOf(*window, itemName);
+    QAction* action = rb::testing::MenuActionOf(*window, itemName);
     ASSERT_NE(action, nullptr) << "no menu item " << itemName;
     action->trigger();
 }

@@ -8,7 +8,7 @@
 
 #include "rb/CheckBox.h"
 #include "rb/TextField.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/QtAccess.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -186,7 +186,7 @@ TEST_F(PreferenceWindow, TheCloseBoxStoresNothingAndLeavesTheMainWindowHidden)
     StartGame();
     Window1::Instance()->Hide();
     Fill(true, "50", true);
-    rb::FrameWidgetOf(*Editor())->close();
+    rb::testing::FrameWidgetOf(*Editor())->close();
     ProcessEvents();
     ExpectNothingStored();
     EXPECT_FALSE(MainWindowShown());
@@ -275,8 +275,8 @@ TEST_F(PreferenceWindow, TheEditorResizesDownTo64By64AndNoFurther)
         editor->Width(asked.width);
         editor->Height(asked.height);
         ProcessEvents();
-        EXPECT_EQ(rb::WidgetOf(*editor)->width(), asked.kept.width());
-        EXPECT_EQ(rb::WidgetOf(*editor)->height(), asked.kept.height());
+        EXPECT_EQ(rb::testing::WidgetOf(*editor)->width(), asked.kept.width());
+        EXPECT_EQ(rb::testing::WidgetOf(*editor)->height(), asked.kept.height());
         EXPECT_EQ(editor->Width(), asked.kept.width());
         EXPECT_EQ(editor->Height(), asked.kept.height());
     }

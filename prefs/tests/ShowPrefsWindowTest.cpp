@@ -6,7 +6,7 @@
 
 #include "rb/StaticText.h"
 #include "rb/System.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/QtAccess.h"
 
 #include <QWidget>
 
@@ -62,7 +62,7 @@ TEST_F(ShowPrefsWindow, ShowsTheLastTwoCharactersOfTheThresholdAsAPercentage)
         Module1::ratio = c.ratio;
         ASSERT_FALSE(ShowDisplay().IsNil());
         EXPECT_EQ(Shown(), c.shown);
-        Click(rb::WidgetOf(*Display()));
+        Click(rb::testing::WidgetOf(*Display()));
     }
 }
 
@@ -72,9 +72,9 @@ TEST_F(ShowPrefsWindow, AClickHidesTheDisplayAndTheMenuShowsItAgainWithTheNewThr
     const auto display = ShowDisplay();
     ASSERT_FALSE(display.IsNil());
     EXPECT_TRUE(display->Visible());
-    EXPECT_EQ(rb::FrameWidgetOf(*display)->parentWidget(), rb::WidgetOf(*Window1::Instance()));
+    EXPECT_EQ(rb::testing::FrameWidgetOf(*display)->parentWidget(), rb::testing::WidgetOf(*Window1::Instance()));
 
-    Click(rb::WidgetOf(*display), QPoint(10, 10));
+    Click(rb::testing::WidgetOf(*display), QPoint(10, 10));
     EXPECT_FALSE(display->Visible());
     EXPECT_EQ(Display(), display);
 
@@ -101,7 +101,7 @@ TEST_F(ShowPrefsWindow, ThePointerOverTheDisplayIsTheFingerPointer)
 {
     const auto display = ShowDisplay();
     ASSERT_FALSE(display.IsNil());
-    Enter(rb::WidgetOf(*display));
+    Enter(rb::testing::WidgetOf(*display));
     EXPECT_EQ(display->MouseCursor(), rb::System::Cursors().FingerPointer);
 }
 

@@ -1,8 +1,8 @@
 #include "rb/Application.h"
 
+#include "core/ExecutableFileOverride.h"
 #include "rb/MenuBar.h"
 #include "rb/Runtime.h"
-#include "rb/testing/TestBundle.h"
 
 namespace rb {
 namespace {
@@ -11,6 +11,12 @@ Ref<Application>& RegisteredApplication()
 {
     static Ref<Application> application;
     return application;
+}
+
+std::filesystem::path& ExecutableFileOverridden()
+{
+    static std::filesystem::path path;
+    return path;
 }
 
 } // namespace
@@ -45,11 +51,16 @@ Ref<Application> GetAppObject()
 
 Ref<FolderItem> ExecutableFile()
 {
-    if (const auto overridden = testing::ExecutableFileOverride(); !overridden.empty())
-        return New<FolderItem>(overridden);
+    if (!ExecutableFileOverridden().empty())
+        return New<FolderItem>(ExecutableFileOverridden());
     std::error_code error;
     const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? Ref<FolderItem>() : New<FolderItem>(path);
+}
+
+void OverrideExecutableFile(std::filesystem::path path)
+{
+    ExecutableFileOverridden() = std::move(path);
 }
 
 Ref<FolderItem> GetApplicationBundleResources()

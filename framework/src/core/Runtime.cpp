@@ -2,7 +2,7 @@
 
 #include "rb/Application.h"
 #include "rb/EventDelivery.h"
-#include "rb/testing/TestBundle.h"
+#include "core/ApplicationOpen.h"
 #include "core/ExitGuard.h"
 #include "core/ScreenFit.h"
 #include "graphics/PicturePrefetch.h"
@@ -30,6 +30,13 @@ RuntimeState& State()
     return state;
 }
 
+bool AnyWindow()
+{
+    return !QApplication::topLevelWidgets().isEmpty();
+}
+
+} // namespace
+
 void OpenApplication()
 {
     if (auto application = GetAppObject())
@@ -38,13 +45,6 @@ void OpenApplication()
     for (auto& work : std::exchange(State().whenOpen, {}))
         work();
 }
-
-bool AnyWindow()
-{
-    return !QApplication::topLevelWidgets().isEmpty();
-}
-
-} // namespace
 
 void RuntimeInit(int& argc, char** argv, LargestWindow largest)
 {
@@ -99,12 +99,3 @@ void Quit(int exitCode)
 }
 
 } // namespace rb
-
-namespace rb::testing {
-
-void OpenApplication()
-{
-    rb::OpenApplication();
-}
-
-} // namespace rb::testing

@@ -1,7 +1,5 @@
 #include "core/ScreenScale.h"
 
-#include "rb/testing/ScreenScale.h"
-
 #include <QApplication>
 #include <QFont>
 
@@ -111,17 +109,3 @@ QRegion ScreenScale::DesignRegion(const QRegion& screen)
 }
 
 } // namespace rb
-
-namespace rb::testing {
-
-void SetScreenScale(double factor)
-{
-    ScreenScale::Set(factor);
-}
-
-double ScreenScaleFactor()
-{
-    return ScreenScale::Factor();
-}
-
-} // namespace rb::testing

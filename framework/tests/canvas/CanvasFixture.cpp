@@ -1,8 +1,8 @@
 #include "CanvasFixture.h"
 
-#include "graphics/QtPicture.h"
 #include "rb/Runtime.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/Pictures.h"
+#include "rb/testing/QtAccess.h"
 #include "rb/testing/TestBundle.h"
 
 #include <QApplication>
@@ -65,7 +65,7 @@ void CanvasFixture::Show()
 
 QImage CanvasFixture::Screen() const
 {
-    QWidget* content = rb::WidgetOf(*window_);
+    QWidget* content = rb::testing::WidgetOf(*window_);
     const QPoint origin = content->mapTo(content->window(), QPoint(0, 0));
     const QPixmap shot = content->screen()->grabWindow(content->window()->winId(), origin.x(), origin.y(),
                                                        content->width(), content->height());
@@ -74,7 +74,7 @@ QImage CanvasFixture::Screen() const
 
 bool CanvasFixture::DropAt(QPoint at, const QMimeData& data) const
 {
-    QWidget* content = rb::WidgetOf(*window_);
+    QWidget* content = rb::testing::WidgetOf(*window_);
     QWidget* target = content->childAt(at) ? content->childAt(at) : content;
     while (target != nullptr && !target->acceptDrops())
         target = target->parentWidget();
@@ -96,7 +96,7 @@ rb::Ref<rb::Picture> CanvasFixture::Filled(QColor colour, int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(colour);
-    return rb::PictureFromImage(image);
+    return rb::testing::PictureFromImage(image);
 }
 
 rb::Ref<rb::Picture> CanvasFixture::Fading(QColor colour, int width, int height)
@@ -107,5 +107,5 @@ rb::Ref<rb::Picture> CanvasFixture::Fading(QColor colour, int width, int height)
         for (int y = 0; y < height; ++y)
             image.setPixelColor(x, y, colour);
     }
-    return rb::PictureFromImage(image);
+    return rb::testing::PictureFromImage(image);
 }

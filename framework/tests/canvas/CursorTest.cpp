@@ -2,7 +2,7 @@
 
 #include "rb/StaticText.h"
 #include "rb/System.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/QtAccess.h"
 
 #include <QWidget>
 
@@ -16,7 +16,7 @@ class CursorTest : public CanvasFixture {
 protected:
     static Qt::CursorShape ShapeOver(const rb::RectControl& control)
     {
-        return rb::WidgetOf(control)->cursor().shape();
+        return rb::testing::WidgetOf(control)->cursor().shape();
     }
 };
 
@@ -51,7 +51,7 @@ TEST_F(CursorTest, ControlWithoutACursorShowsTheWindowsCursor)
     auto canvas = AddCanvas("Canvas1", 0, 0, 60, 40);
     window_->MouseCursor(System::Cursors().HandOpen);
     Show();
-    EXPECT_EQ(rb::WidgetOf(*window_)->cursor().shape(), Qt::OpenHandCursor);
+    EXPECT_EQ(rb::testing::WidgetOf(*window_)->cursor().shape(), Qt::OpenHandCursor);
     EXPECT_EQ(ShapeOver(*canvas), Qt::OpenHandCursor);
 
     canvas->MouseCursor(System::Cursors().FingerPointer);

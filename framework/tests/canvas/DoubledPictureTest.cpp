@@ -4,12 +4,11 @@
 // stay those of "name.png", in design units.
 #include "CanvasFixture.h"
 
-#include "dnd/DragRunner.h"
-#include "graphics/PicturePrefetch.h"
-#include "graphics/QtPicture.h"
 #include "rb/DragItem.h"
 #include "rb/FolderItem.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/Drags.h"
+#include "rb/testing/Pictures.h"
+#include "rb/testing/QtAccess.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -32,8 +31,8 @@ protected:
     void TearDown() override
     {
         CanvasFixture::TearDown();
-        rb::SetDragRunner({});
-        rb::PicturePrefetch::Stop();
+        rb::testing::SetDragRunner({});
+        rb::testing::PicturePrefetch::Stop();
     }
 
     std::string File(const char* name) const { return folder_.filePath(name).toStdString(); }
@@ -66,7 +65,7 @@ protected:
     // The canvas's device pixels as the screen shows them.
     static QImage Shown(const Ref<rb::Canvas>& canvas)
     {
-        return rb::WidgetOf(*canvas)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return rb::testing::WidgetOf(*canvas)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     static bool ShowsChecker(const QImage& shown, QPoint deviceTopLeft)
@@ -161,13 +160,13 @@ TEST_F(DoubledPictureTest, ADragShowsTheDoubledRendering)
     rb::InstallInstanceEventHandler(board, "MouseDown", rb::RuntimeCreateDelegate(press, "( Int32, Int32 ) as Boolean"));
     QImage shown;
     QSize size;
-    rb::SetDragRunner([&](QDrag& drag) {
+    rb::testing::SetDragRunner([&](QDrag& drag) {
         shown = drag.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
         size = drag.pixmap().deviceIndependentSize().toSize();
         return Qt::IgnoreAction;
     });
     Show();
-    QWidget* widget = rb::WidgetOf(*board);
+    QWidget* widget = rb::testing::WidgetOf(*board);
     QMouseEvent event(QEvent::MouseButtonPress, QPoint(12, 7), widget->mapToGlobal(QPoint(12, 7)), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
@@ -179,8 +178,8 @@ TEST_F(DoubledPictureTest, ADragShowsTheDoubledRendering)
 TEST_F(DoubledPictureTest, TheDoubledFilesArePrefetchedToo)
 {
     WritePair("item.png", "item@2x.png", {16, 12});
-    rb::PicturePrefetch::Start(File(""));
-    EXPECT_TRUE((rb::PicturePrefetch::Take(File("item@2x.png")) != nullptr));
+    rb::testing::PicturePrefetch::Start(File(""));
+    EXPECT_TRUE((rb::testing::PicturePrefetch::Take(File("item@2x.png")) != nullptr));
 }
 
 } // namespace

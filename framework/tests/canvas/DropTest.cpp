@@ -1,10 +1,10 @@
 #include "CanvasFixture.h"
 
-#include "dnd/DragRunner.h"
-#include "graphics/QtPicture.h"
 #include "rb/DragItem.h"
 #include "rb/PropertyList.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/Drags.h"
+#include "rb/testing/Pictures.h"
+#include "rb/testing/QtAccess.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -38,7 +38,7 @@ class DropTest : public CanvasFixture {
 protected:
     void TearDown() override
     {
-        rb::SetDragRunner({});
+        rb::testing::SetDragRunner({});
         CanvasFixture::TearDown();
     }
 
@@ -56,7 +56,7 @@ protected:
         // Kept premultiplied, whatever form the picture is drawn from.
         std::function<void(Ref<DragItem>, std::int32_t)> keep = [&drops](Ref<DragItem> item, std::int32_t) {
             drops.push_back({item->PictureAvailable(),
-                             item->PictureAvailable() ? rb::ToQImage(*item->Picture())
+                             item->PictureAvailable() ? rb::testing::ToQImage(*item->Picture())
                                                             .convertToFormat(QImage::Format_ARGB32_Premultiplied)
                                                       : QImage()});
         };
@@ -189,7 +189,7 @@ protected:
 
     void PressAt(QPoint at)
     {
-        QWidget* widget = rb::WidgetOf(*board_);
+        QWidget* widget = rb::testing::WidgetOf(*board_);
         QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QApplication::sendEvent(widget, &press);
@@ -198,7 +198,7 @@ protected:
     // The drag ends in a drop at that point of the window.
     void DropWhereDragged(QPoint at)
     {
-        rb::SetDragRunner([this, at](QDrag& drag) {
+        rb::testing::SetDragRunner([this, at](QDrag& drag) {
             return DropAt(at, *drag.mimeData()) ? Qt::CopyAction : Qt::IgnoreAction;
         });
     }
@@ -219,7 +219,7 @@ TEST_F(DragTest, DragCarriesThePictureAsImageDataAndShowsItHeldWhereItWasGrabbed
         std::optional<QImage> carried;
         QImage shown;
         QPoint hotSpot;
-        rb::SetDragRunner([&](QDrag& drag) {
+        rb::testing::SetDragRunner([&](QDrag& drag) {
             carried = qvariant_cast<QImage>(drag.mimeData()->imageData());
             shown = drag.pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
             hotSpot = drag.hotSpot();
@@ -228,8 +228,8 @@ TEST_F(DragTest, DragCarriesThePictureAsImageDataAndShowsItHeldWhereItWasGrabbed
         Show();
         PressAt(row.press);
         ASSERT_TRUE(carried.has_value()) << "no drag ran";
-        EXPECT_EQ(carried->convertToFormat(QImage::Format_ARGB32_Premultiplied), rb::ToQImage(*picture_));
-        EXPECT_EQ(shown, rb::ToQImage(*picture_));
+        EXPECT_EQ(carried->convertToFormat(QImage::Format_ARGB32_Premultiplied), rb::testing::ToQImage(*picture_));
+        EXPECT_EQ(shown, rb::testing::ToQImage(*picture_));
         EXPECT_EQ(hotSpot, row.hotSpot);
     }
 }
@@ -243,7 +243,7 @@ TEST_F(DragTest, DragDroppedOnABoxOfThisProgramBringsThePicture)
     PressAt({60, 50});
     ASSERT_EQ(drops.size(), 1u);
     EXPECT_TRUE(drops[0].pictureAvailable);
-    EXPECT_EQ(drops[0].picture, rb::ToQImage(*picture_));
+    EXPECT_EQ(drops[0].picture, rb::testing::ToQImage(*picture_));
 }
 
 // Regression: the drag ended with the call, so another program that took the
@@ -251,7 +251,7 @@ TEST_F(DragTest, DragDroppedOnABoxOfThisProgramBringsThePicture)
 TEST_F(DragTest, DragDataOutlivesTheCallForAnotherProgramToRead)
 {
     QPointer<QDrag> running;
-    rb::SetDragRunner([&](QDrag& drag) {
+    rb::testing::SetDragRunner([&](QDrag& drag) {
         running = &drag;
         return Qt::CopyAction;
     });
@@ -281,11 +281,11 @@ TEST_F(DragTest, DragOnAPlatformThatRunsNoDragReturns)
     Show();
     PressAt({60, 50});
     EXPECT_EQ(dragsEnded_, 1);
-    const auto drags = rb::WidgetOf(*window_)->findChildren<QDrag*>();
+    const auto drags = rb::testing::WidgetOf(*window_)->findChildren<QDrag*>();
     ASSERT_EQ(drags.size(), 1) << "no drag ran";
     EXPECT_EQ(qvariant_cast<QImage>(drags[0]->mimeData()->imageData()).convertToFormat(
                   QImage::Format_ARGB32_Premultiplied),
-              rb::ToQImage(*picture_));
+              rb::testing::ToQImage(*picture_));
     PressAt({60, 50});
     EXPECT_EQ(dragsEnded_, 2);
 }
@@ -293,7 +293,7 @@ TEST_F(DragTest, DragOnAPlatformThatRunsNoDragReturns)
 TEST_F(DragTest, DragItemOfADropDoesNothing)
 {
     bool ran = false;
-    rb::SetDragRunner([&](QDrag&) {
+    rb::testing::SetDragRunner([&](QDrag&) {
         ran = true;
         return Qt::IgnoreAction;
     });

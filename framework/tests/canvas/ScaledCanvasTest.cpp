@@ -3,10 +3,10 @@
 // drawing, reading and dragging stay in design units.
 #include "CanvasFixture.h"
 
-#include "dnd/DragRunner.h"
-#include "graphics/QtPicture.h"
 #include "rb/DragItem.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/Drags.h"
+#include "rb/testing/Pictures.h"
+#include "rb/testing/QtAccess.h"
 #include "rb/testing/ScreenScale.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@ protected:
     void TearDown() override
     {
         CanvasFixture::TearDown();
-        rb::SetDragRunner({});
+        rb::testing::SetDragRunner({});
         rb::testing::SetScreenScale(1.0);
     }
 
@@ -45,7 +45,7 @@ protected:
             for (int x = 0; x < width; ++x)
                 if (x % Spacing == 3 || y % Spacing == 3)
                     image.setPixel(x, y, qRgb(0, 0, 0));
-        return rb::PictureFromImage(image);
+        return rb::testing::PictureFromImage(image);
     }
 
     // Every line of the grid leaves a dark trace on the screen where it falls.
@@ -75,7 +75,7 @@ TEST_F(ScaledCanvasTest, ACanvasShowsScaledWithEveryLineOfItsPictures)
     auto canvas = AddCanvas("Board", 0, 0, 200, 150);
     canvas->Backdrop(Grid(200, 150));
     Show();
-    EXPECT_EQ(rb::WidgetOf(*canvas)->size(), QSize(175, 131));
+    EXPECT_EQ(rb::testing::WidgetOf(*canvas)->size(), QSize(175, 131));
     ExpectEveryLineShows(Screen(), 200, 150);
 }
 
@@ -126,7 +126,7 @@ TEST_F(ScaledCanvasTest, ADragShowsThePictureScaledHeldWhereItWasGrabbed)
     QImage carried;
     QSize shown;
     QPoint hotSpot;
-    rb::SetDragRunner([&](QDrag& drag) {
+    rb::testing::SetDragRunner([&](QDrag& drag) {
         carried = qvariant_cast<QImage>(drag.mimeData()->imageData());
         shown = drag.pixmap().deviceIndependentSize().toSize();
         hotSpot = drag.hotSpot();
@@ -134,7 +134,7 @@ TEST_F(ScaledCanvasTest, ADragShowsThePictureScaledHeldWhereItWasGrabbed)
     });
     Show();
     // The screen pixel (51, 49) shows the design point (58, 56).
-    QWidget* widget = rb::WidgetOf(*board);
+    QWidget* widget = rb::testing::WidgetOf(*board);
     const QPoint at(51, 49);
     QMouseEvent event(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);

@@ -1,6 +1,6 @@
 // The host as the program starts it: the bundle's own Plugins folder, with the
 // real font plug-in, and the Qt font database following font activations.
-#include "plugin/PluginLoader.h"
+#include "rb/testing/Plugins.h"
 
 #include "rb/PluginABI.h"
 #include "rb/PluginHost.h"
@@ -29,7 +29,7 @@ protected:
             new QApplication(argc, argv);
         rb::testing::OverrideExecutableFile(std::string(RB_BUNDLE_DIR) + "/bin/Nubrello");
         testing::internal::CaptureStderr();
-        rb::InitializePlugins();
+        rb::testing::InitializePlugins();
         said() = testing::internal::GetCapturedStderr();
     }
 
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(PluginBundleTest, TheFontPluginLoadsOnceWithoutARefusal)
 {
-    rb::InitializePlugins();
+    rb::testing::InitializePlugins();
     const std::vector<rb::LoadedPlugin> plugins = rb::LoadedPlugins();
     ASSERT_EQ(plugins.size(), 1u);
     EXPECT_EQ(plugins[0].file, "KWXFonts.so");

@@ -1,6 +1,6 @@
 // The host given a Plugins folder of bad files and bad records: each is
 // skipped or refused with one line on standard error, and the rest goes on.
-#include "plugin/PluginLoader.h"
+#include "rb/testing/Plugins.h"
 
 #include "rb/PluginABI.h"
 #include "rb/PluginHost.h"
@@ -18,7 +18,7 @@ protected:
     static void SetUpTestSuite()
     {
         testing::internal::CaptureStderr();
-        rb::LoadPluginsFrom(RB_TEST_PLUGINS);
+        rb::testing::LoadPluginsFrom(RB_TEST_PLUGINS);
         std::istringstream said(testing::internal::GetCapturedStderr());
         for (std::string line; std::getline(said, line);)
             lines().push_back(line);
@@ -82,7 +82,7 @@ TEST_F(PluginRefusalTest, AMissingFolderLoadsNothingAndSaysNothing)
 {
     const std::vector<rb::LoadedPlugin> before = rb::LoadedPlugins();
     testing::internal::CaptureStderr();
-    rb::LoadPluginsFrom(std::string(RB_TEST_PLUGINS) + "/no such folder");
+    rb::testing::LoadPluginsFrom(std::string(RB_TEST_PLUGINS) + "/no such folder");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(rb::LoadedPlugins().size(), before.size());
 }

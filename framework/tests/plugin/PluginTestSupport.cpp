@@ -1,13 +1,13 @@
 #include "PluginTestSupport.h"
 
-#include "plugin/PluginLoader.h"
+#include "rb/testing/Plugins.h"
 
 namespace rbtest {
 
 void LoadTestPlugin()
 {
     static const bool loaded = [] {
-        rb::LoadPluginsFrom(RB_TEST_PLUGINS);
+        rb::testing::LoadPluginsFrom(RB_TEST_PLUGINS);
         return true;
     }();
     (void)loaded;

@@ -11,7 +11,7 @@
 #include "rb/StaticText.h"
 #include "rb/TextArea.h"
 #include "rb/TextField.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/QtAccess.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -115,7 +115,7 @@ TEST_F(ControlTest, BoundHandlerRunsInsteadOfTheClassesOwnEvent)
     });
     rb::SetProperties(window, rb::PropertyList().Integer("Width", 100).Integer("Height", 100).Bytes());
     window->Show();
-    QWidget* content = rb::WidgetOf(*window);
+    QWidget* content = rb::testing::WidgetOf(*window);
     Player::Click(content, QPoint(10, 10));
     Player::Click(content, QPoint(60, 70));
     EXPECT_EQ(log, (std::vector<std::string>{"Open", "MouseDown 10,10", "MouseDown 60,70", "MouseUp 60,70"}))
@@ -158,7 +158,7 @@ TEST_F(ControlTest, EveryKindOfControlHasItsMouseEvents)
         SCOPED_TRACE(name);
         log.clear();
         const auto control = rb::RuntimeWindowControlByName(window, name).Cast<rb::RectControl>();
-        Player::Click(rb::WidgetOf(*window), QPoint(5, control->Top() + 6));
+        Player::Click(rb::testing::WidgetOf(*window), QPoint(5, control->Top() + 6));
         EXPECT_EQ(log, (std::vector<std::string>{std::string(name) + " down 5,6", std::string(name) + " up 5,6"}));
     }
     EXPECT_FALSE(rb::RuntimeWindowControlByName(window, "CheckBox").Cast<rb::CheckBox>()->Value()) << "a claimed press does not tick";
@@ -209,11 +209,11 @@ TEST_F(KeyTest, KeyDownHandlerSwallowsTheKeysItTakes)
     for (rb::Ref<rb::TextEdit> edit : {rb::Ref<rb::TextEdit>(field_), rb::Ref<rb::TextEdit>(area_)}) {
         SCOPED_TRACE(edit->Name());
         keys_.clear();
-        Player::Type(rb::WidgetOf(*edit), "axb");
-        Player::Key(rb::WidgetOf(*edit), Qt::Key_Backspace, "\b");
-        Player::Key(rb::WidgetOf(*edit), Qt::Key_Left);
-        Player::Key(rb::WidgetOf(*edit), Qt::Key_Return, "\r");
-        Player::Key(rb::WidgetOf(*edit), Qt::Key_Escape, "\x1b");
+        Player::Type(rb::testing::WidgetOf(*edit), "axb");
+        Player::Key(rb::testing::WidgetOf(*edit), Qt::Key_Backspace, "\b");
+        Player::Key(rb::testing::WidgetOf(*edit), Qt::Key_Left);
+        Player::Key(rb::testing::WidgetOf(*edit), Qt::Key_Return, "\r");
+        Player::Key(rb::testing::WidgetOf(*edit), Qt::Key_Escape, "\x1b");
         EXPECT_EQ(edit->Text(), "a");
         EXPECT_EQ(keys_, (std::vector<std::string>{"a", "x", "b", "\b", "\x1c", "\r", "\x1b"}));
     }
@@ -230,14 +230,14 @@ TEST_F(KeyTest, ReturnEnterAndEscapePressTheDefaultAndCancelButtons)
         const char* pushed;
     };
     const Case cases[] = {
-        {"Return in a field", rb::WidgetOf(*field_), Qt::Key_Return, "\r", "OK"},
-        {"Enter in a field", rb::WidgetOf(*field_), Qt::Key_Enter, "\r", "OK"},
-        {"Escape in a field", rb::WidgetOf(*field_), Qt::Key_Escape, "\x1b", "Cancel"},
-        {"Return in an area", rb::WidgetOf(*area_), Qt::Key_Return, "\r", "OK"},
-        {"Escape in an area", rb::WidgetOf(*area_), Qt::Key_Escape, "\x1b", "Cancel"},
-        {"Return on a check box", rb::WidgetOf(*check_), Qt::Key_Return, "\r", "OK"},
-        {"Escape on a check box", rb::WidgetOf(*check_), Qt::Key_Escape, "\x1b", "Cancel"},
-        {"Return on the cancel button", rb::WidgetOf(*cancel_), Qt::Key_Return, "\r", "OK"},
+        {"Return in a field", rb::testing::WidgetOf(*field_), Qt::Key_Return, "\r", "OK"},
+        {"Enter in a field", rb::testing::WidgetOf(*field_), Qt::Key_Enter, "\r", "OK"},
+        {"Escape in a field", rb::testing::WidgetOf(*field_), Qt::Key_Escape, "\x1b", "Cancel"},
+        {"Return in an area", rb::testing::WidgetOf(*area_), Qt::Key_Return, "\r", "OK"},
+        {"Escape in an area", rb::testing::WidgetOf(*area_), Qt::Key_Escape, "\x1b", "Cancel"},
+        {"Return on a check box", rb::testing::WidgetOf(*check_), Qt::Key_Return, "\r", "OK"},
+        {"Escape on a check box", rb::testing::WidgetOf(*check_), Qt::Key_Escape, "\x1b", "Cancel"},
+        {"Return on the cancel button", rb::testing::WidgetOf(*cancel_), Qt::Key_Return, "\r", "OK"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -251,12 +251,12 @@ TEST_F(KeyTest, ReturnEnterAndEscapePressTheDefaultAndCancelButtons)
 TEST_F(KeyTest, DisabledOrHiddenDefaultButtonIsNotPressed)
 {
     ok_->Enabled(false);
-    Player::Key(rb::WidgetOf(*field_), Qt::Key_Return, "\r");
+    Player::Key(rb::testing::WidgetOf(*field_), Qt::Key_Return, "\r");
     ok_->Enabled(true);
     ok_->Visible(false);
-    Player::Key(rb::WidgetOf(*field_), Qt::Key_Return, "\r");
+    Player::Key(rb::testing::WidgetOf(*field_), Qt::Key_Return, "\r");
     EXPECT_EQ(pushed_, std::vector<std::string>{});
-    Player::Key(rb::WidgetOf(*area_), Qt::Key_Return, "\r");
+    Player::Key(rb::testing::WidgetOf(*area_), Qt::Key_Return, "\r");
     EXPECT_EQ(area_->Text(), "\r") << "with no default button Return is a line break";
 }
 
@@ -264,20 +264,20 @@ TEST_F(KeyTest, LimitTextCapsWhatIsTypedAndPasted)
 {
     field_->LimitText(2);
     area_->LimitText(2);
-    Player::Type(rb::WidgetOf(*field_), "123");
-    Player::Type(rb::WidgetOf(*area_), "123");
+    Player::Type(rb::testing::WidgetOf(*field_), "123");
+    Player::Type(rb::testing::WidgetOf(*area_), "123");
     EXPECT_EQ(field_->Text(), "12");
     EXPECT_EQ(area_->Text(), "12");
 
-    auto* line = static_cast<QLineEdit*>(rb::WidgetOf(*field_));
+    auto* line = static_cast<QLineEdit*>(rb::testing::WidgetOf(*field_));
     line->selectAll();
     line->insert("789");
-    static_cast<QTextEdit*>(rb::WidgetOf(*area_))->textCursor().insertText("789");
+    static_cast<QTextEdit*>(rb::testing::WidgetOf(*area_))->textCursor().insertText("789");
     EXPECT_EQ(field_->Text(), "78");
     EXPECT_EQ(area_->Text(), "12") << "a paste into a full area is cut back";
 
-    Player::Key(rb::WidgetOf(*area_), Qt::Key_Backspace, "\b");
-    Player::Type(rb::WidgetOf(*area_), "4");
+    Player::Key(rb::testing::WidgetOf(*area_), Qt::Key_Backspace, "\b");
+    Player::Type(rb::testing::WidgetOf(*area_), "4");
     EXPECT_EQ(area_->Text(), "14") << "editing keys still work at the limit";
 }
 
@@ -288,8 +288,8 @@ TEST_F(ControlTest, TabIndexGivesTheFocusOrder)
             w.Add<rb::TextField>(name, Placed(10, 30 * tabIndex) + rb::PropertyList().Integer("TabIndex", tabIndex).Bytes());
     });
     window->Show();
-    auto widget = [&](const char* name) { return rb::WidgetOf(*rb::RuntimeWindowControlByName(window, name).Cast<rb::RectControl>()); };
-    QWidget* frame = rb::FrameWidgetOf(*window);
+    auto widget = [&](const char* name) { return rb::testing::WidgetOf(*rb::RuntimeWindowControlByName(window, name).Cast<rb::RectControl>()); };
+    QWidget* frame = rb::testing::FrameWidgetOf(*window);
     widget("B")->setFocus();
     Player::Key(frame->focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(frame->focusWidget(), widget("C"));
@@ -320,7 +320,7 @@ TEST_F(ControlTest, ControlsShowTheirDesignedProperties)
         label->TextUnit(0);
         rb::SetProperties(label, rb::PropertyList().String("TextFont", "Kidprint Regular").Boolean("Underline", true).Bytes());
     });
-    auto widget = [&](const char* name) { return rb::WidgetOf(*rb::RuntimeWindowControlByName(window, name).Cast<rb::RectControl>()); };
+    auto widget = [&](const char* name) { return rb::testing::WidgetOf(*rb::RuntimeWindowControlByName(window, name).Cast<rb::RectControl>()); };
 
     QWidget* check = widget("CheckBox1");
     EXPECT_EQ(check->parentWidget(), widget("GroupBox1"));
@@ -354,7 +354,7 @@ TEST_F(ControlTest, CheckBoxKeepsWhatThePlayerSetWhenItsLookChanges)
     rb::Ref<rb::CheckBox> box;
     auto window = TestWindow::Build([&](TestWindow& w) { box = w.Add<rb::CheckBox>("CheckBox1", Placed(0, 0)); });
     window->Show();
-    auto* widget = static_cast<QCheckBox*>(rb::WidgetOf(*box));
+    auto* widget = static_cast<QCheckBox*>(rb::testing::WidgetOf(*box));
     widget->click();
     box->Caption("Music");
     box->Bold(true);
@@ -375,7 +375,7 @@ TEST_F(ControlTest, RectangleFillsAndDrawsItsBorder)
                                                                       .Bytes());
     });
     window->Show();
-    const QImage shown = rb::WidgetOf(*rb::RuntimeWindowControlByName(window, "Rectangle1").Cast<rb::RectControl>())->grab().toImage();
+    const QImage shown = rb::testing::WidgetOf(*rb::RuntimeWindowControlByName(window, "Rectangle1").Cast<rb::RectControl>())->grab().toImage();
     EXPECT_EQ(shown.pixelColor(10, 10), QColor(0, 255, 0));
     EXPECT_EQ(shown.pixelColor(1, 10), QColor(255, 0, 0));
     EXPECT_EQ(shown.pixelColor(18, 10), QColor(0, 0, 255));

@@ -9,7 +9,7 @@
 #include "rb/StaticText.h"
 #include "rb/TextArea.h"
 #include "rb/TextField.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/QtAccess.h"
 #include "rb/testing/ScreenScale.h"
 
 #include <QApplication>
@@ -44,7 +44,7 @@ protected:
         return window;
     }
 
-    static QWindow* Native(const rb::Ref<TestWindow>& window) { return rb::FrameWidgetOf(*window)->windowHandle(); }
+    static QWindow* Native(const rb::Ref<TestWindow>& window) { return rb::testing::FrameWidgetOf(*window)->windowHandle(); }
 
     // 300 x 200, within 100 x 90 and 500 x 400.
     static std::string Sized(bool resizeable)
@@ -106,9 +106,9 @@ TEST_F(DesktopTest, EachFrameCodeAsksForItsKindAndOnlyTheDesignedButtons)
                                           .Boolean("MaximizeButton", c.maximize)
                                           .Boolean("Resizeable", c.resizeable)
                                           .Bytes());
-        const Qt::WindowFlags flags = rb::FrameWidgetOf(*window)->windowFlags();
+        const Qt::WindowFlags flags = rb::testing::FrameWidgetOf(*window)->windowFlags();
         EXPECT_EQ(flags & Qt::WindowType_Mask, c.type);
-        EXPECT_EQ(rb::FrameWidgetOf(*window)->windowModality(), c.modal ? Qt::ApplicationModal : Qt::NonModal);
+        EXPECT_EQ(rb::testing::FrameWidgetOf(*window)->windowModality(), c.modal ? Qt::ApplicationModal : Qt::NonModal);
         EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), !c.title);
         EXPECT_EQ(flags.testFlag(Qt::WindowTitleHint), c.title);
         EXPECT_EQ(flags & (close | minimize | maximize), c.buttons);
@@ -119,14 +119,14 @@ TEST_F(DesktopTest, EachFrameCodeAsksForItsKindAndOnlyTheDesignedButtons)
 TEST_F(DesktopTest, AWindowThatIsNotResizeableHasOneSizeAndAResizeableOneItsDesignedLimits)
 {
     auto fixed = Shown("Fixed", Sized(false));
-    const QWidget* frame = rb::FrameWidgetOf(*fixed);
+    const QWidget* frame = rb::testing::FrameWidgetOf(*fixed);
     EXPECT_EQ(frame->minimumSize(), QSize(300, 200));
     EXPECT_EQ(frame->maximumSize(), QSize(300, 200));
 
     auto resizeable = Shown("Resizeable", Sized(true));
-    EXPECT_EQ(rb::WidgetOf(*resizeable)->size(), QSize(300, 200));
-    EXPECT_EQ(rb::FrameWidgetOf(*resizeable)->minimumSize(), QSize(100, 90));
-    EXPECT_EQ(rb::FrameWidgetOf(*resizeable)->maximumSize(), QSize(500, 400));
+    EXPECT_EQ(rb::testing::WidgetOf(*resizeable)->size(), QSize(300, 200));
+    EXPECT_EQ(rb::testing::FrameWidgetOf(*resizeable)->minimumSize(), QSize(100, 90));
+    EXPECT_EQ(rb::testing::FrameWidgetOf(*resizeable)->maximumSize(), QSize(500, 400));
 }
 
 // Asked for a size beyond its limits, a resizeable window keeps the size it
@@ -158,7 +158,7 @@ TEST_F(DesktopTest, AResizeableWindowAskedBeyondItsLimitsKeepsToThem)
         window->Height(asked.height);
         ProcessEvents();
         EXPECT_EQ(QSize(window->Width(), window->Height()), asked.kept);
-        EXPECT_EQ(rb::WidgetOf(*window)->size(), asked.kept);
+        EXPECT_EQ(rb::testing::WidgetOf(*window)->size(), asked.kept);
         EXPECT_EQ(QPoint(label->Left(), label->Top()), designed + QPoint(asked.kept.width(), asked.kept.height()));
     }
 }
@@ -168,16 +168,16 @@ TEST_F(DesktopTest, OnAScaledScreenAResizeableWindowOpensAtItsScaledSize)
     rb::testing::SetScreenScale(0.5);
     auto window = Shown("Scaled", rb::PropertyList().Integer("Width", 300).Integer("Height", 200).Boolean("Resizeable", true).Bytes());
     rb::testing::SetScreenScale(1.0);
-    EXPECT_EQ(rb::WidgetOf(*window)->size(), QSize(150, 100));
-    EXPECT_EQ(rb::FrameWidgetOf(*window)->size(), QSize(150, 100));
+    EXPECT_EQ(rb::testing::WidgetOf(*window)->size(), QSize(150, 100));
+    EXPECT_EQ(rb::testing::FrameWidgetOf(*window)->size(), QSize(150, 100));
 }
 
 TEST_F(DesktopTest, AModalDialogHasABorderOfItsOwnAroundItsContent)
 {
     auto dialog = Shown("Dialog", rb::PropertyList().Integer("Frame", 2).Integer("Width", 100).Integer("Height", 50).Bytes());
-    EXPECT_EQ(rb::FrameWidgetOf(*dialog)->size(), QSize(102, 52));
-    EXPECT_EQ(rb::WidgetOf(*dialog)->pos(), QPoint(1, 1));
-    const QImage shown = rb::FrameWidgetOf(*dialog)->grab().toImage();
+    EXPECT_EQ(rb::testing::FrameWidgetOf(*dialog)->size(), QSize(102, 52));
+    EXPECT_EQ(rb::testing::WidgetOf(*dialog)->pos(), QPoint(1, 1));
+    const QImage shown = rb::testing::FrameWidgetOf(*dialog)->grab().toImage();
     EXPECT_NE(shown.pixelColor(0, 20), shown.pixelColor(10, 20)) << "the border differs from the content";
 }
 
@@ -199,15 +199,15 @@ TEST_F(DesktopTest, AWindowIsCentredOnceAndNeverAboveTheScreensTop)
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     auto first = Shown("First", rb::PropertyList().Bytes()); // shows what the window manager adds
     auto small = Shown("Small", rb::PropertyList().Integer("Width", 200).Integer("Height", 100).Bytes());
-    EXPECT_EQ(rb::FrameWidgetOf(*small)->frameGeometry().center(), area.center()) << "with its frame";
+    EXPECT_EQ(rb::testing::FrameWidgetOf(*small)->frameGeometry().center(), area.center()) << "with its frame";
 
     auto tall = Shown("Tall", rb::PropertyList().Integer("Width", 200).Integer("Height", area.height() + 300).Bytes());
-    EXPECT_EQ(rb::FrameWidgetOf(*tall)->y(), area.top()) << "the title bar stays on the screen";
+    EXPECT_EQ(rb::testing::FrameWidgetOf(*tall)->y(), area.top()) << "the title bar stays on the screen";
 
     // Shown again, for instance by a dialog's Cancel: it stays where the
     // player left it, and is not mapped anew, which a window manager would
     // place anew.
-    QWidget* frame = rb::FrameWidgetOf(*small);
+    QWidget* frame = rb::testing::FrameWidgetOf(*small);
     frame->move(10, 20);
     HideCounter hides;
     frame->installEventFilter(&hides);
@@ -275,7 +275,7 @@ TEST_F(DesktopTest, ShowingAWindowOrSheetFocusesItsFirstControlThatTakesText)
         w.Add<rb::CheckBox>("Tick", rb::PropertyList().Integer("Top", 30).Integer("TabIndex", 1).Bytes());
         w.Add<rb::TextField>("First", rb::PropertyList().Integer("Top", 90).Integer("TabIndex", 2).Bytes());
     };
-    const auto first = [](const rb::Ref<TestWindow>& w) { return rb::WidgetOf(*rb::RuntimeWindowControlByName(w, "First").Cast<rb::RectControl>()); };
+    const auto first = [](const rb::Ref<TestWindow>& w) { return rb::testing::WidgetOf(*rb::RuntimeWindowControlByName(w, "First").Cast<rb::RectControl>()); };
 
     auto window = Shown("Own", rb::PropertyList().Integer("Frame", 1).Integer("Height", 200).Bytes(), controls);
     EXPECT_EQ(QApplication::focusWidget(), first(window));
@@ -291,7 +291,7 @@ TEST_F(DesktopTest, ShowingAWindowOrSheetFocusesItsFirstControlThatTakesText)
     auto buttons = Shown("Buttons", rb::PropertyList().Integer("Frame", 2).Bytes(), [](TestWindow& w) {
         w.Add<rb::PushButton>("OK", rb::PropertyList().Bytes());
     });
-    EXPECT_EQ(QApplication::focusWidget(), rb::FrameWidgetOf(*buttons)) << "without text, the window takes the keys";
+    EXPECT_EQ(QApplication::focusWidget(), rb::testing::FrameWidgetOf(*buttons)) << "without text, the window takes the keys";
 }
 
 TEST_F(DesktopTest, TheFocusComesBackWhenAMessageBoxOrAWindowCloses)
@@ -300,7 +300,7 @@ TEST_F(DesktopTest, TheFocusComesBackWhenAMessageBoxOrAWindowCloses)
         w.Add<rb::TextField>("Field", rb::PropertyList().Integer("Width", 80).Integer("Height", 22).Bytes());
         w.Add<rb::TextField>("Other", rb::PropertyList().Integer("Top", 40).Integer("Width", 80).Integer("Height", 22).Bytes());
     });
-    QWidget* other = rb::WidgetOf(*rb::RuntimeWindowControlByName(window, "Other").Cast<rb::RectControl>());
+    QWidget* other = rb::testing::WidgetOf(*rb::RuntimeWindowControlByName(window, "Other").Cast<rb::RectControl>());
     other->setFocus();
     ProcessEvents();
 
@@ -332,7 +332,7 @@ TEST_F(DesktopTest, AWindowShownWhileAnotherIsModalLeavesItTheKeyboard)
         w.Add<rb::TextField>("Field", rb::PropertyList().Bytes());
     });
     EXPECT_TRUE(document->Visible());
-    EXPECT_EQ(QApplication::activeWindow(), rb::FrameWidgetOf(*modal));
+    EXPECT_EQ(QApplication::activeWindow(), rb::testing::FrameWidgetOf(*modal));
     EXPECT_EQ(QApplication::focusWidget(), field);
 }
 

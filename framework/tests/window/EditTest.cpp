@@ -3,7 +3,7 @@
 #include "rb/MenuBar.h"
 #include "rb/TextArea.h"
 #include "rb/TextField.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/QtAccess.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -63,7 +63,7 @@ protected:
                                                                       }),
                                                                       "( String ) as Boolean"));
         window_->Show();
-        QWidget* frame = rb::FrameWidgetOf(*window_);
+        QWidget* frame = rb::testing::FrameWidgetOf(*window_);
         frame->activateWindow();
         QApplication::setActiveWindow(frame);
         frame->installEventFilter(&beyond_);
@@ -72,7 +72,7 @@ protected:
 
     std::vector<rb::Ref<rb::TextEdit>> Edits() const { return {field_, area_}; }
 
-    static QWidget* Widget(const rb::Ref<rb::TextEdit>& edit) { return rb::WidgetOf(*edit); }
+    static QWidget* Widget(const rb::Ref<rb::TextEdit>& edit) { return rb::testing::WidgetOf(*edit); }
     // Where the edit shows its text: a text area's viewport.
     static QWidget* TextWidget(const rb::Ref<rb::TextEdit>& edit)
     {
@@ -206,7 +206,7 @@ TEST_F(EditTest, NoShortcutButTheMenuBarsTakesAKeyFromAnEdit)
     window_->AddMenuHandler("FileNew", rb::RuntimeCreateDelegate(std::function<bool()>([&chosen] { return ++chosen > 0; }),
                                                                  "(  ) as Boolean"));
     int others = 0;
-    QShortcut other(QKeySequence(Qt::CTRL | Qt::Key_K), rb::FrameWidgetOf(*window_));
+    QShortcut other(QKeySequence(Qt::CTRL | Qt::Key_K), rb::testing::FrameWidgetOf(*window_));
     QObject::connect(&other, &QShortcut::activated, [&others] { ++others; });
 
     for (const rb::Ref<rb::TextEdit>& edit : Edits()) {

@@ -1,13 +1,12 @@
 #include "WindowFixture.h"
 
-#include "menu/MenuShortcut.h"
+#include "rb/testing/QtAccess.h"
 #include "rb/Application.h"
 #include "rb/CheckBox.h"
 #include "rb/MenuBar.h"
 #include "rb/QuitMenuItem.h"
 #include "rb/TextField.h"
 #include "rb/Runtime.h"
-#include "rb/qt/QtAccess.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,7 +106,7 @@ TEST(MenuShortcut, TextGivesTheKeySequence)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(rb::ShortcutFromText(c.text), c.sequence);
+        EXPECT_EQ(rb::testing::ShortcutFromText(c.text), c.sequence);
     }
 }
 
@@ -116,7 +115,7 @@ TEST_F(MenuTest, WindowShowsItsMenuBarWithTextsShortcutsAndSeparators)
     auto window = TestWindow::Build();
     window->MenuBar(MakeBar());
     window->Show();
-    QMenuBar* bar = rb::MenuBarWidgetOf(*window);
+    QMenuBar* bar = rb::testing::MenuBarWidgetOf(*window);
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->actions().size(), 2);
     EXPECT_EQ(bar->actions()[0]->text(), "&File");
@@ -126,8 +125,8 @@ TEST_F(MenuTest, WindowShowsItsMenuBarWithTextsShortcutsAndSeparators)
     EXPECT_TRUE(file[1]->isSeparator());
     EXPECT_EQ(file[2]->text(), "&Quit");
     EXPECT_EQ(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    EXPECT_EQ(rb::MenuActionOf(*window, "FileQuit"), file[2]);
-    EXPECT_EQ(rb::WidgetOf(*window)->geometry().top(), bar->geometry().bottom() + 1) << "the content stands below the bar";
+    EXPECT_EQ(rb::testing::MenuActionOf(*window, "FileQuit"), file[2]);
+    EXPECT_EQ(rb::testing::WidgetOf(*window)->geometry().top(), bar->geometry().bottom() + 1) << "the content stands below the bar";
 }
 
 TEST_F(MenuTest, ChoosingAnItemCallsTheActiveWindowsHandlerThenTheBarsWindow)
@@ -145,12 +144,12 @@ TEST_F(MenuTest, ChoosingAnItemCallsTheActiveWindowsHandlerThenTheBarsWindow)
 
     auto newGame = bar->Child("FileMenu")->Child("FileNew").Cast<LoggingItem>();
     auto preferences = bar->Child("EditMenu")->Child("EditPreferences").Cast<LoggingItem>();
-    rb::MenuActionOf(*main, "FileNew")->trigger();
+    rb::testing::MenuActionOf(*main, "FileNew")->trigger();
     EXPECT_EQ(log, std::vector<std::string>{"main"});
     EXPECT_EQ(newGame->unhandled, 0);
 
     log.clear();
-    rb::MenuActionOf(*main, "EditPreferences")->trigger();
+    rb::testing::MenuActionOf(*main, "EditPreferences")->trigger();
     EXPECT_EQ(log, (std::vector<std::string>{"sheet", "main"})) << "the front window first";
     EXPECT_EQ(preferences->unhandled, 1) << "neither said it handled the item";
 }
@@ -196,7 +195,7 @@ TEST_F(QuitTest, QuitGivesUpWhenACancelCloseRefusesAndLeavesEveryWindowOpen)
 
 TEST_F(QuitTest, QuitGoesAheadWhenNoWindowRefuses)
 {
-    rb::MenuActionOf(*back_, "FileQuit")->trigger();
+    rb::testing::MenuActionOf(*back_, "FileQuit")->trigger();
     EXPECT_EQ(front_->closeAsked, std::vector<bool>{true});
     EXPECT_EQ(back_->closeAsked, std::vector<bool>{true});
     EXPECT_FALSE(Live(front_));
@@ -218,7 +217,7 @@ TEST_F(QuitTest, QuitEndsTheEventLoopOnlyWhenNoWindowRefuses)
 TEST_F(QuitTest, QuitShortcutQuits)
 {
     back_->refuseClose = true;
-    QWidget* frame = rb::FrameWidgetOf(*back_);
+    QWidget* frame = rb::testing::FrameWidgetOf(*back_);
     frame->activateWindow();
     QApplication::setActiveWindow(frame);
     ProcessEvents();
@@ -263,7 +262,7 @@ protected:
                                                                   }),
                                                                   "( String ) as Boolean"));
         window_->Show();
-        QWidget* frame = rb::FrameWidgetOf(*window_);
+        QWidget* frame = rb::testing::FrameWidgetOf(*window_);
         frame->activateWindow();
         QApplication::setActiveWindow(frame);
         Line()->setFocus();
@@ -271,12 +270,12 @@ protected:
         ProcessEvents();
     }
 
-    QLineEdit* Line() const { return static_cast<QLineEdit*>(rb::WidgetOf(*field_)); }
+    QLineEdit* Line() const { return static_cast<QLineEdit*>(rb::testing::WidgetOf(*field_)); }
 
     // The names of the Edit menu's enabled entries, as the open menu shows them.
     std::vector<std::string> Enabled() const
     {
-        auto* menu = rb::MenuBarWidgetOf(*window_)->findChild<QMenu*>("EditMenu");
+        auto* menu = rb::testing::MenuBarWidgetOf(*window_)->findChild<QMenu*>("EditMenu");
         menu->popup(QPoint(0, 0));
         std::vector<std::string> enabled;
         for (const QAction* action : menu->actions())
@@ -286,7 +285,7 @@ protected:
         return enabled;
     }
 
-    void Choose(const char* itemName) const { rb::MenuActionOf(*window_, itemName)->trigger(); }
+    void Choose(const char* itemName) const { rb::testing::MenuActionOf(*window_, itemName)->trigger(); }
 
     rb::Ref<TestWindow> window_;
     rb::Ref<rb::TextField> field_;
@@ -306,7 +305,7 @@ TEST_F(EditMenuTest, EditingItemsAreEnabledOnlyWhileTheFocusedTextControlCanActO
         Names editing;
     };
     const State states[] = {
-        {"a check box focused", [this] { rb::WidgetOf(*check_)->setFocus(); }, {}},
+        {"a check box focused", [this] { rb::testing::WidgetOf(*check_)->setFocus(); }, {}},
         {"an empty field", [] {}, {}},
         {"a field with text", [this] { field_->Text("50"); }, {"EditSelectAll"}},
         {"all its text selected", [this] {
@@ -321,7 +320,7 @@ TEST_F(EditMenuTest, EditingItemsAreEnabledOnlyWhileTheFocusedTextControlCanActO
         {"text on the clipboard", [] { QApplication::clipboard()->setText("7"); }, {"EditPaste"}},
         {"the clipboard's text, a check box focused", [this] {
              QApplication::clipboard()->setText("7");
-             rb::WidgetOf(*check_)->setFocus();
+             rb::testing::WidgetOf(*check_)->setFocus();
          }, {}},
         {"read-only, all selected", [this] {
              field_->Text("50");
@@ -344,7 +343,7 @@ TEST_F(EditMenuTest, EditingItemsAreEnabledOnlyWhileTheFocusedTextControlCanActO
         Names enabled = Enabled();
         std::sort(enabled.begin(), enabled.end());
         EXPECT_EQ(enabled, expected);
-        EXPECT_TRUE(rb::MenuActionOf(*window_, "EditPaste")->isEnabled()) << "a closed menu's entries take their shortcuts";
+        EXPECT_TRUE(rb::testing::MenuActionOf(*window_, "EditPaste")->isEnabled()) << "a closed menu's entries take their shortcuts";
         field_->ReadOnly(false);
         field_->Password(false);
         field_->Text("");
@@ -424,7 +423,7 @@ TEST_F(MenuTest, AWindowWithATitleBarAndNoBarOfItsOwnShowsTheApplications)
         if (c.ownBar)
             window->MenuBar(own);
         window->Show();
-        const QMenuBar* bar = rb::MenuBarWidgetOf(*window);
+        const QMenuBar* bar = rb::testing::MenuBarWidgetOf(*window);
         const std::string shows = bar == nullptr ? "none" : bar->findChild<QMenu*>("FileMenu") ? "application" : "own";
         EXPECT_EQ(shows, c.shows);
         window->Close();
@@ -434,7 +433,7 @@ TEST_F(MenuTest, AWindowWithATitleBarAndNoBarOfItsOwnShowsTheApplications)
     auto sheet = TestWindow::Build({}, "Sheet.Sheet");
     rb::SetProperties(sheet, rb::PropertyList().Integer("Frame", 1).Bytes());
     sheet->ShowWithin(parent);
-    EXPECT_EQ(rb::MenuBarWidgetOf(*sheet), nullptr) << "within another window";
+    EXPECT_EQ(rb::testing::MenuBarWidgetOf(*sheet), nullptr) << "within another window";
     rb::RuntimeRegisterAppObject(nullptr);
 }
 

@@ -3,7 +3,7 @@
 #include "rb/PropertyList.h"
 #include "rb/StaticText.h"
 #include "rb/TextField.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/QtAccess.h"
 
 #include <QLabel>
 
@@ -13,6 +13,8 @@
 #include <vector>
 
 namespace {
+
+using rb::testing::WidgetOf;
 
 using namespace std::string_literals;
 
@@ -120,8 +122,8 @@ TEST_F(PropertyListTest, WindowListSetsTheWindowsProperties)
                                    .Integer("Placement", 2)
                                    .Bytes());
     EXPECT_EQ(window_->Title(), "Nubrello");
-    EXPECT_EQ(rb::FrameWidgetOf(*window_)->windowTitle(), "Nubrello");
-    EXPECT_EQ(rb::WidgetOf(*window_)->size(), QSize(300, 200));
+    EXPECT_EQ(rb::testing::FrameWidgetOf(*window_)->windowTitle(), "Nubrello");
+    EXPECT_EQ(rb::testing::WidgetOf(*window_)->size(), QSize(300, 200));
     EXPECT_EQ(window_->StoredProperty("Placement"), rb::Variant(std::int32_t{2}));
 }
 

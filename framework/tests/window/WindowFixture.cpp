@@ -1,8 +1,6 @@
 #include "WindowFixture.h"
 
 #include "rb/testing/TestBundle.h"
-#include "window/WindowEvents.h"
-#include "window/WindowRegistry.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -77,8 +75,8 @@ void WindowFixture::SetUpTestSuite()
 
 void WindowFixture::TearDown()
 {
-    for (const auto& window : rb::windows::FrontToBack())
-        rb::WindowEvents::End(*window);
+    for (const auto& window : rb::testing::LiveWindows())
+        rb::testing::EndWindow(*window);
     ProcessEvents();
     // What is left is the test's own: message boxes and the like.
     for (const QPointer<QWidget>& widget : ToPointers(QApplication::topLevelWidgets()))

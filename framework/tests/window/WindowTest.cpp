@@ -1,11 +1,11 @@
 #include "WindowFixture.h"
 
-#include "graphics/QtPicture.h"
 #include "rb/Canvas.h"
 #include "rb/Picture.h"
 #include "rb/PushButton.h"
 #include "rb/StaticText.h"
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/Pictures.h"
+#include "rb/testing/QtAccess.h"
 
 #include <QApplication>
 #include <QImage>
@@ -79,10 +79,10 @@ TEST_F(WindowTest, ClosingTheFrameAsksCancelCloseAndARefusalKeepsItOpen)
     auto window = TestWindow::Build();
     window->Show();
     window->refuseClose = true;
-    EXPECT_FALSE(rb::FrameWidgetOf(*window)->close());
+    EXPECT_FALSE(rb::testing::FrameWidgetOf(*window)->close());
     EXPECT_TRUE(window->Visible());
     window->refuseClose = false;
-    EXPECT_TRUE(rb::FrameWidgetOf(*window)->close());
+    EXPECT_TRUE(rb::testing::FrameWidgetOf(*window)->close());
     EXPECT_TRUE(rb::GetImplicitWindow("TestWindow.TestWindow").IsNil());
 }
 
@@ -91,7 +91,7 @@ TEST_F(WindowTest, DesignedVisibleWindowAppearsOnceAtTheEndOfTheEvent)
     auto window = rb::New<TestWindow>();
     window->layout = [](TestWindow& w) { rb::SetProperties(rb::Ref<TestWindow>(&w), rb::PropertyList().Boolean("Visible", true).Bytes()); };
     ShowCounter counter;
-    rb::FrameWidgetOf(*window)->installEventFilter(&counter);
+    rb::testing::FrameWidgetOf(*window)->installEventFilter(&counter);
     window->Constructor();
     EXPECT_FALSE(window->Visible()) << "not before the event that built it ends";
     ProcessEvents();
@@ -109,12 +109,12 @@ TEST_F(WindowTest, DesignedVisibleSheetShownWithinItsParentNeverAppearsOnItsOwn)
                           rb::PropertyList().Integer("Frame", 8).Boolean("Visible", true).Bytes());
     };
     ShowCounter counter;
-    rb::FrameWidgetOf(*sheet)->installEventFilter(&counter);
+    rb::testing::FrameWidgetOf(*sheet)->installEventFilter(&counter);
     sheet->Constructor();
     sheet->ShowWithin(parent);
     ProcessEvents();
     EXPECT_EQ(counter.topLevelShows, 0);
-    EXPECT_EQ(rb::FrameWidgetOf(*sheet)->parentWidget(), rb::WidgetOf(*parent));
+    EXPECT_EQ(rb::testing::FrameWidgetOf(*sheet)->parentWidget(), rb::testing::WidgetOf(*parent));
 }
 
 TEST_F(WindowTest, DesignedVisibleWindowHiddenBeforeItAppearsStaysHidden)
@@ -146,12 +146,12 @@ TEST_F(WindowTest, SheetTakesTheParentsInputWhileItIsUp)
                                     rb::RuntimeCreateDelegate(std::function<void()>([&] { ++pushes; }), "(  )"));
     parent->claimMouse = true;
     parent->Show();
-    QWidget* content = rb::WidgetOf(*parent);
+    QWidget* content = rb::testing::WidgetOf(*parent);
 
     auto sheet = TestWindow::Build({}, "Sheet.Sheet");
     rb::SetProperties(sheet, rb::PropertyList().Integer("Frame", 8).Integer("Width", 200).Integer("Height", 100).Bytes());
     sheet->ShowWithin(parent);
-    EXPECT_EQ(rb::FrameWidgetOf(*sheet)->geometry(), QRect(100, 0, 200, 100)) << "at the top centre of the parent";
+    EXPECT_EQ(rb::testing::FrameWidgetOf(*sheet)->geometry(), QRect(100, 0, 200, 100)) << "at the top centre of the parent";
 
     parent->log.clear();
     Player::Click(content, QPoint(50, 160));
@@ -192,7 +192,7 @@ TEST_F(WindowTest, SheetEndsWithTheWindowItIsShownWithin)
     newSheet->ShowWithin(newParent);
     EXPECT_TRUE(newSheet->Visible());
     newSheet->ShowWithin(parent);
-    EXPECT_EQ(rb::FrameWidgetOf(*newSheet)->parentWidget(), rb::WidgetOf(*newParent)) << "not within a closed window";
+    EXPECT_EQ(rb::testing::FrameWidgetOf(*newSheet)->parentWidget(), rb::testing::WidgetOf(*newParent)) << "not within a closed window";
 }
 
 TEST_F(WindowTest, PanelShowsWithinItsParentWithoutTakingItsInput)
@@ -214,7 +214,7 @@ TEST_F(WindowTest, PanelShowsWithinItsParentWithoutTakingItsInput)
     panel->Hide();
     panel->ShowWithin(parent);
     EXPECT_EQ(std::count(panel->log.begin(), panel->log.end(), "Activate"), 2) << "activated at each showing";
-    Player::Click(rb::WidgetOf(*parent), QPoint(10, 160));
+    Player::Click(rb::testing::WidgetOf(*parent), QPoint(10, 160));
     EXPECT_EQ(pushes, 1);
 }
 
@@ -236,8 +236,8 @@ TEST_F(WindowTest, KeysInASheetStayInTheSheet)
     rb::SetProperties(sheet, rb::PropertyList().Integer("Frame", 8).Integer("Width", 200).Integer("Height", 100).Bytes());
     sheet->ShowWithin(parent);
     ProcessEvents();
-    QWidget* sheetFrame = rb::FrameWidgetOf(*sheet);
-    QWidget* parentFrame = rb::FrameWidgetOf(*parent);
+    QWidget* sheetFrame = rb::testing::FrameWidgetOf(*sheet);
+    QWidget* parentFrame = rb::testing::FrameWidgetOf(*parent);
     for (int tab = 0; tab < 4; ++tab) {
         SCOPED_TRACE(tab);
         ASSERT_NE(parentFrame->focusWidget(), nullptr);
@@ -287,9 +287,9 @@ TEST_F(WindowTest, LockedControlsFollowTheWindowAsItGrows)
         SCOPED_TRACE(c.name);
         auto control = rb::RuntimeWindowControlByName(window, c.name).Cast<rb::RectControl>();
         EXPECT_EQ(QRect(control->Left(), control->Top(), control->Width(), control->Height()), c.place);
-        EXPECT_EQ(rb::WidgetOf(*control)->geometry(), c.place);
+        EXPECT_EQ(rb::testing::WidgetOf(*control)->geometry(), c.place);
     }
-    EXPECT_EQ(rb::WidgetOf(*window)->size(), QSize(301, 100));
+    EXPECT_EQ(rb::testing::WidgetOf(*window)->size(), QSize(301, 100));
 }
 
 TEST_F(WindowTest, BackColourAndBackdropPaintTheContent)
@@ -303,13 +303,13 @@ TEST_F(WindowTest, BackColourAndBackdropPaintTheContent)
                                   .Bytes());
     QImage red(10, 10, QImage::Format_ARGB32);
     red.fill(Qt::red);
-    window->Backdrop(rb::PictureFromImage(red));
+    window->Backdrop(rb::testing::PictureFromImage(red));
     window->Show();
-    const QImage shown = rb::WidgetOf(*window)->grab().toImage();
+    const QImage shown = rb::testing::WidgetOf(*window)->grab().toImage();
     EXPECT_EQ(shown.pixelColor(5, 5), QColor(255, 0, 0));
     EXPECT_EQ(shown.pixelColor(30, 20), QColor(0x33, 0x66, 0x99));
     window->Backdrop(nullptr);
-    EXPECT_EQ(rb::WidgetOf(*window)->grab().toImage().pixelColor(5, 5), QColor(0x33, 0x66, 0x99));
+    EXPECT_EQ(rb::testing::WidgetOf(*window)->grab().toImage().pixelColor(5, 5), QColor(0x33, 0x66, 0x99));
 }
 
 TEST_F(WindowTest, ClaimedPressSendsItsReleaseToMouseUpAndTheMouseIsTracked)
@@ -317,7 +317,7 @@ TEST_F(WindowTest, ClaimedPressSendsItsReleaseToMouseUpAndTheMouseIsTracked)
     auto window = TestWindow::Build();
     rb::SetProperties(window, rb::PropertyList().Integer("Width", 100).Integer("Height", 100).Bytes());
     window->Show();
-    QWidget* content = rb::WidgetOf(*window);
+    QWidget* content = rb::testing::WidgetOf(*window);
     Player::Click(content, QPoint(3, 4));
     window->claimMouse = true;
     Player::Click(content, QPoint(5, 6));

@@ -1,5 +1,6 @@
-#include "rb/qt/QtAccess.h"
+#include "rb/testing/QtAccess.h"
 
+#include "menu/MenuShortcut.h"
 #include "rb/Window.h"
 #include "window/ControlWidget.h"
 #include "window/WindowContent.h"
@@ -9,7 +10,7 @@
 #include <QAction>
 #include <QMenuBar>
 
-namespace rb {
+namespace rb::testing {
 
 QWidget* WidgetOf(const Window& window)
 {
@@ -37,4 +38,9 @@ QAction* MenuActionOf(const Window& window, const char* itemName)
     return bar ? bar->findChild<QAction*>(QString::fromUtf8(itemName)) : nullptr;
 }
 
-} // namespace rb
+QKeySequence ShortcutFromText(std::string_view text)
+{
+    return rb::ShortcutFromText(text);
+}
+
+} // namespace rb::testing
