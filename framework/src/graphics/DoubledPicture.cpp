@@ -18,6 +18,48 @@ QImage TwiceAsLarge(const QImage& image)
     return image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// Pixels at twice the size of others, made at their first use: a rendering
+// that a drawing over the whole of it replaces first (as the board's shadow,
+// made anew at every paint) is never scaled.
+class TwiceAsLargeColour : public PendingColour {
+public:
+    explicit TwiceAsLargeColour(QImage image) : image_(std::move(image)) {}
+
+    QSize Size() const override { return image_.size() * 2; }
+    QImage Make() const override { return PictureColour(TwiceAsLarge(image_)); }
+
+private:
+    QImage image_;
+};
+
+// A picture of one colour needs no scaling.
+class PlainColour : public PendingColour {
+public:
+    PlainColour(QSize size, QRgb colour) : size_(size), colour_(colour) {}
+
+    QSize Size() const override { return size_; }
+
+    QImage Make() const override
+    {
+        QImage image(size_, QImage::Format_RGB32);
+        image.fill(colour_);
+        return image;
+    }
+
+private:
+    QSize size_;
+    QRgb colour_;
+};
+
+Ref<Picture> TwiceAsLargePicture(const PictureData& data)
+{
+    if (!data.plain)
+        return PictureFromPending(std::make_shared<TwiceAsLargeColour>(data.colour));
+    auto doubled = PictureFromPending(std::make_shared<PlainColour>(data.colour.size() * 2, *data.plain));
+    PictureAccess::DataAsIs(*doubled).plain = data.plain;
+    return doubled;
+}
+
 // The target's doubled rendering, made from it where it has none; a mask's
 // comes with the doubled rendering of the picture it masks.
 Picture& Doubled(Picture& picture)
@@ -26,12 +68,12 @@ Picture& Doubled(Picture& picture)
     if (data.owner != nullptr && !data.doubled)
         Doubled(*data.owner);
     if (!data.doubled) {
-        data.doubled = PictureFromImage(TwiceAsLarge(data.colour));
+        data.doubled = TwiceAsLargePicture(data);
         if (data.mask) {
             PictureData& mask = PictureAccess::Data(*data.mask);
-            mask.doubled = PictureFromImage(TwiceAsLarge(mask.colour));
-            PictureAccess::Data(*data.doubled).mask = mask.doubled;
-            PictureAccess::Data(*mask.doubled).owner = data.doubled.Get();
+            mask.doubled = TwiceAsLargePicture(mask);
+            PictureAccess::DataAsIs(*data.doubled).mask = mask.doubled;
+            PictureAccess::DataAsIs(*mask.doubled).owner = data.doubled.Get();
         }
     }
     return *data.doubled;

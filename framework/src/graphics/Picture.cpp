@@ -162,12 +162,16 @@ public:
 
     void DrawPicture(const Picture& picture, QPoint at) override
     {
-        PictureData& target = PictureAccess::Data(*picture_);
         const PictureData& source = PictureAccess::Data(picture);
         const bool opaque = ShowsOpaque(source);
-        if (opaque && at.isNull() && source.colour.size() == target.colour.size()) {
+        if (opaque && at.isNull() && source.colour.size() == PictureAccess::DataAsIs(*picture_).Size()) {
             // An opaque picture over the whole of another replaces it: the
-            // two share one image until either is drawn into.
+            // two share one image until either is drawn into, and pixels the
+            // target had yet to make are never made.
+            PictureData& target = PictureAccess::DataAsIs(*picture_);
+            target.pending = nullptr;
+            target.decoding = {};
+            target.plain = source.plain;
             target.colour = source.colour;
             PictureChanged(*picture_);
             if (target.owner != nullptr)
@@ -175,6 +179,8 @@ public:
             DrawDoubled(*picture_, picture, at);
             return;
         }
+        PictureData& target = PictureAccess::Data(*picture_);
+        target.plain.reset();
         if (target.mask && !opaque && &source != &target)
             FillCoverage(target, source, at);
         else
@@ -185,7 +191,7 @@ public:
 
     QRgb Pixel(QPoint at) const override { return PictureAccess::Data(*picture_).colour.pixel(at); }
 
-    QSize Size() const override { return PictureAccess::Data(*picture_).colour.size(); }
+    QSize Size() const override { return PictureAccess::DataAsIs(*picture_).Size(); }
 
 private:
     Ref<Picture> picture_;
@@ -201,6 +207,7 @@ std::unique_ptr<PictureData> WhiteData(std::int32_t width, std::int32_t height, 
     auto data = std::make_unique<PictureData>();
     data->colour = QImage(width, height, QImage::Format_RGB32);
     data->colour.fill(Qt::white);
+    data->plain = qRgb(255, 255, 255);
     return data;
 }
 
@@ -225,17 +232,27 @@ QImage TakeAlpha(QImage& colour, QImage& opacity)
 
 // A file's pixels as a picture keeps them; a picture that does not decode
 // after all shows clear.
-QImage DecodedColour(std::shared_ptr<const PngFile> png)
-{
-    std::string complaint;
-    QImage image = png->Decode(complaint);
-    if (!image.isNull())
-        return PictureColour(std::move(image));
-    qCWarning(rbPicture, "picture '%s': %s; it shows clear", png->Name().c_str(), complaint.c_str());
-    QImage clear(png->Size(), QImage::Format_ARGB32_Premultiplied);
-    clear.fill(Qt::transparent);
-    return clear;
-}
+class PngPixels : public PendingColour {
+public:
+    explicit PngPixels(std::shared_ptr<const PngFile> png) : png_(std::move(png)) {}
+
+    QSize Size() const override { return png_->Size(); }
+
+    QImage Make() const override
+    {
+        std::string complaint;
+        QImage image = png_->Decode(complaint);
+        if (!image.isNull())
+            return PictureColour(std::move(image));
+        qCWarning(rbPicture, "picture '%s': %s; it shows clear", png_->Name().c_str(), complaint.c_str());
+        QImage clear(png_->Size(), QImage::Format_ARGB32_Premultiplied);
+        clear.fill(Qt::transparent);
+        return clear;
+    }
+
+private:
+    std::shared_ptr<const PngFile> png_;
+};
 
 } // namespace
 
@@ -269,9 +286,13 @@ Ref<Graphics> Picture::Graphics()
 Ref<Picture> Picture::Mask(bool create)
 {
     if (!data_->mask && create) {
+        QImage& colour = PictureAccess::Data(*this).colour;
+        const bool opaque = colour.format() == QImage::Format_RGB32;
         QImage opacity;
-        data_->mask = PictureFromImage(TakeAlpha(PictureAccess::Data(*this).colour, opacity));
+        data_->mask = PictureFromImage(TakeAlpha(colour, opacity));
         PictureData& mask = PictureAccess::Data(*data_->mask);
+        if (opaque)
+            mask.plain = qRgb(0, 0, 0);
         mask.owner = this;
         mask.opacity = std::move(opacity);
         DoubleMask(*this);
@@ -290,7 +311,7 @@ const QImage& ToQImage(const Picture& picture)
 
 void PictureChanged(const Picture& picture)
 {
-    PictureData& data = PictureAccess::Data(picture);
+    PictureData& data = PictureAccess::DataAsIs(picture);
     data.composed = QImage();
     data.opacity = QImage();
     if (data.owner != nullptr)
@@ -314,18 +335,23 @@ Ref<Picture> PictureFromImage(const QImage& image)
     return New<Picture>(std::move(data));
 }
 
-Ref<Picture> PictureFromPng(std::shared_ptr<const PngFile> png)
+Ref<Picture> PictureFromPending(std::shared_ptr<const PendingColour> pending)
 {
     auto data = std::make_unique<PictureData>();
-    data->pending = std::move(png);
+    data->pending = std::move(pending);
     return New<Picture>(std::move(data));
+}
+
+Ref<Picture> PictureFromPng(std::shared_ptr<const PngFile> png)
+{
+    return PictureFromPending(std::make_shared<PngPixels>(std::move(png)));
 }
 
 void DecodeAhead(const Picture& picture)
 {
     PictureData& data = PictureAccess::DataAsIs(picture);
     if (data.pending && !data.decoding.valid())
-        data.decoding = std::async(std::launch::async, DecodedColour, data.pending).share();
+        data.decoding = std::async(std::launch::async, [pending = data.pending] { return pending->Make(); }).share();
     if (data.doubled)
         DecodeAhead(*data.doubled);
 }
@@ -334,7 +360,7 @@ PictureData& PictureAccess::Data(const Picture& picture)
 {
     PictureData& data = *picture.data_;
     if (data.pending) {
-        data.colour = data.decoding.valid() ? data.decoding.get() : DecodedColour(data.pending);
+        data.colour = data.decoding.valid() ? data.decoding.get() : data.pending->Make();
         data.pending = nullptr;
         data.decoding = {};
     }

@@ -10,11 +10,22 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 Q_DECLARE_LOGGING_CATEGORY(rbPicture)
 
 namespace rb {
+
+// Pixels a picture is yet to have: a file's, decoded at their first use, or
+// a rendering made from other pixels at its first use.
+class PendingColour {
+public:
+    virtual ~PendingColour() = default;
+    virtual QSize Size() const = 0;
+    // The pixels, in the form a picture keeps its colour (PictureColour).
+    virtual QImage Make() const = 0;
+};
 
 struct PictureData {
     QImage colour;            // RGB32 where opaque (always once a mask exists), else premultiplied ARGB32
@@ -23,9 +34,10 @@ struct PictureData {
     QImage composed;          // ToQImage's cache; null when stale
     QImage opacity;           // OpacityOf's cache (Alpha8); null when stale
     Ref<Picture> doubled;     // the picture at twice its size, or nil (DoubledPicture.h)
-    // A file's pixels, decoded at their first use: until then colour is null.
-    std::shared_ptr<const PngFile> pending;
-    std::shared_future<QImage> decoding; // the pending pixels decoded ahead (DecodeAhead), once started
+    // Pixels made at their first use: until then colour is null.
+    std::shared_ptr<const PendingColour> pending;
+    std::shared_future<QImage> decoding; // the pending pixels made ahead (DecodeAhead), once started
+    std::optional<QRgb> plain; // every pixel's colour while it is one (a new picture, a mask of an opaque one)
 
     QSize Size() const { return pending ? pending->Size() : colour.size(); }
 };
@@ -46,6 +58,9 @@ RB_FRAMEWORK_INTERNAL const QImage& ToQImage(const Picture& picture);
 // The image in the form a picture keeps its colour: RGB32 when every pixel is
 // opaque, premultiplied ARGB32 otherwise. Converted in place where it can be.
 QImage PictureColour(QImage image);
+
+// A picture whose pixels are made at their first use.
+Ref<Picture> PictureFromPending(std::shared_ptr<const PendingColour> pending);
 
 // A picture of the checked file, whose pixels are decoded at their first use;
 // one whose data does not decode after all is said and shows clear.

@@ -127,6 +127,32 @@ TEST_F(DoubledPictureTest, AMaskedCopyShowsAsSharpAsTheOriginal)
     EXPECT_EQ(shown.pixel(30, 15), qRgb(255, 255, 255)) << "the clear half shows the backdrop";
 }
 
+// A new picture is white, and the mask of an opaque one black, until drawn
+// into: the doubled rendering that a doubled picture drawn into it later
+// makes shows what was drawn before too (here blue, from the picture or from
+// the backdrop through its mask, where the rendering would show white).
+TEST_F(DoubledPictureTest, ARenderingMadeLaterShowsWhatWasDrawnBefore)
+{
+    WritePair("item.png", "item@2x.png", {16, 12});
+    for (const bool intoMask : {false, true}) {
+        SCOPED_TRACE(intoMask ? "drawn into its mask" : "drawn into the picture");
+        auto picture = rb::New<Picture>(20, 6, 32);
+        if (intoMask)
+            picture->Mask(true)->Graphics()->DrawPicture(Filled(Qt::white, 4, 6), 12, 0);
+        else
+            picture->Graphics()->DrawPicture(Filled(Blue, 4, 6), 12, 0);
+        picture->Graphics()->DrawPicture(Open("item.png"), 0, 0);
+        auto canvas = AddCanvas("Board", 0, 0, 40, 30);
+        canvas->Backdrop(Filled(Blue, 40, 30));
+        DrawsOnPaint(canvas, picture);
+        Show();
+        const QImage shown = Shown(canvas);
+        EXPECT_TRUE(ShowsChecker(shown, {20, 10}));
+        EXPECT_EQ(shown.pixel(46, 14), Blue);
+        EXPECT_EQ(shown.pixel(54, 14), qRgb(255, 255, 255));
+    }
+}
+
 // A doubled file that is not twice the size, or not a picture, is left
 // aside: the picture shows from its own file, made larger.
 TEST_F(DoubledPictureTest, ADoubledFileOfAnotherSizeIsLeftAside)
