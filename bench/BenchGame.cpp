@@ -8,6 +8,7 @@
 #include "rb/Runtime.h"
 #include "rb/Window.h"
 #include "rb/testing/QtAccess.h"
+#include "rb/testing/ScreenScale.h"
 #include "rb/testing/TestBundle.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ void PrepareEnvironment()
         throw std::runtime_error("cannot write the benchmark's preferences file");
 }
 
-void Start()
+void Start(double scale)
 {
     static int argc = 1;
     static char name[] = "nubrello-bench";
@@ -51,6 +52,8 @@ void Start()
     // Never destroyed: the framework's end leaves an application it did not make.
     if (QApplication::instance() == nullptr)
         new QApplication(argc, argv);
+    if (scale < 1.0)
+        rb::testing::SetScreenScale(scale);
     rb::RuntimeInit(argc, argv);
     rb::testing::OverrideExecutableFile(std::filesystem::path(RB_BUNDLE_DIR) / "bin" / "Nubrello");
     rb::RunFrameworkInitialization(rb::RuntimeCreateDelegate(std::function<void()>(Startup), "(  )"));

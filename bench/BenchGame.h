@@ -18,8 +18,9 @@ namespace BenchGame {
 // The offscreen platform and a preferences file of our own, saved once, so
 // that the start-up shows the board without the preferences editor.
 void PrepareEnvironment();
-// The start-up routine and the Open events, without the event loop.
-void Start();
+// The start-up routine and the Open events, without the event loop, the
+// program scaled as start-up scales it on a small screen (1: not at all).
+void Start(double scale);
 // The program's finalisation, then the framework's end.
 void Finish();
 void ProcessEvents();

@@ -13,7 +13,11 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -31,10 +35,14 @@ QWidget* Board(const benchmark::State& state)
 }
 
 // The widget's own paint, without the controls over it, into an image of the
-// window's own format, as a repaint draws it.
+// window's own format and device pixels, as a repaint draws it. Every case
+// counts the processor time of the whole process: Qt spreads a scaled
+// drawing over threads of its own.
 void PaintAlone(benchmark::State& state, QWidget* widget)
 {
-    QImage target(widget->size(), BenchGame::WindowImageFormat());
+    const double ratio = widget->devicePixelRatioF();
+    QImage target(widget->size() * ratio, BenchGame::WindowImageFormat());
+    target.setDevicePixelRatio(ratio);
     for (auto _ : state)
         widget->render(&target, QPoint(), QRegion(), QWidget::RenderFlags());
 }
@@ -44,7 +52,7 @@ void Canvas1_Paint(benchmark::State& state)
 {
     PaintAlone(state, Board(state));
 }
-BENCHMARK(Canvas1_Paint)->ArgName("item")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Canvas1_Paint)->ArgName("item")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 // The same pictures at the same places from plain Qt: the floor of Canvas1_Paint.
 // A top-level widget, gone before the framework's end deletes every one left.
@@ -55,7 +63,7 @@ void PaintFloor(benchmark::State& state)
     floorBoard->Served(state.range(0) == 1);
     PaintAlone(state, floorBoard.get());
 }
-BENCHMARK(PaintFloor)->ArgName("item")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PaintFloor)->ArgName("item")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 // A synchronous repaint of the board as the player sees it: its paint, then
 // the boxes and the score label over it.
@@ -65,11 +73,15 @@ void BoardRepaint(benchmark::State& state)
     for (auto _ : state)
         board->repaint();
 }
-BENCHMARK(BoardRepaint)->ArgName("item")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BoardRepaint)->ArgName("item")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+
+// The program's scale (--scale), 1 unless asked for.
+double scale = 1.0;
 
 void SendMouse(QWidget* widget, QEvent::Type type)
 {
-    QMouseEvent event(type, BasketMiddle, widget->mapToGlobal(BasketMiddle), Qt::LeftButton,
+    const QPointF at = BasketMiddle * scale;
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
@@ -86,7 +98,7 @@ void makefood(benchmark::State& state)
         SendMouse(board, QEvent::MouseButtonRelease);
     }
 }
-BENCHMARK(makefood)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(makefood)->Iterations(300)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 // A drop of the served item's picture on a box, from the drop event to the
 // judgement. Argument: 1 for the box of the item's group, 0 for another.
@@ -115,7 +127,7 @@ void DropOnBox(benchmark::State& state)
         }
     }
 }
-BENCHMARK(DropOnBox)->ArgName("right")->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DropOnBox)->ArgName("right")->Arg(0)->Arg(1)->Iterations(300)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 // A new game's catalogue once every picture is loaded.
 void dodict(benchmark::State& state)
@@ -125,18 +137,31 @@ void dodict(benchmark::State& state)
         Module1::dodict();
     BenchGame::Reset();
 }
-BENCHMARK(dodict)->Unit(benchmark::kMicrosecond);
+BENCHMARK(dodict)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
+// Usage: bench_Game [--scale=FACTOR] [Google Benchmark's options]: the whole
+// program scaled by FACTOR (above 0, at most 1; 1 by default), as start-up
+// scales it on a small screen.
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string_view(argv[1]).starts_with("--scale=")) {
+        scale = std::strtod(argv[1] + 8, nullptr);
+        if (!(scale > 0.0 && scale <= 1.0)) {
+            std::fprintf(stderr, "%s: --scale wants a number above 0 and at most 1, not '%s'\n", argv[0], argv[1] + 8);
+            return 2;
+        }
+        argv[1] = argv[0];
+        --argc;
+        ++argv;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     BenchGame::PrepareEnvironment();
-    BenchGame::Start();
-    floorBoard = std::make_unique<FloorBoard>(BenchGame::Resources(), "apple.png");
+    BenchGame::Start(scale);
+    floorBoard = std::make_unique<FloorBoard>(BenchGame::Resources(), "apple.png", scale);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     floorBoard.reset();

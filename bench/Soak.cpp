@@ -202,7 +202,7 @@ int main(int argc, char** argv)
     if (argc > 1)
         Games = std::stoi(argv[1]);
     BenchGame::PrepareEnvironment();
-    BenchGame::Start();
+    BenchGame::Start(1.0);
     int status = 0;
     try {
         const long growth = PlayGames();
