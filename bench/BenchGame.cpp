@@ -10,6 +10,7 @@
 #include "rb/testing/QtAccess.h"
 #include "rb/testing/ScreenScale.h"
 #include "rb/testing/TestBundle.h"
+#include "testsupport/QtApplication.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -46,12 +47,7 @@ void PrepareEnvironment()
 
 void Start(double scale)
 {
-    static int argc = 1;
-    static char name[] = "nubrello-bench";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: the framework's end leaves an application it did not make.
-    if (QApplication::instance() == nullptr)
-        new QApplication(argc, argv);
+    auto& [argc, argv] = rbtest::StartQtApplication();
     if (scale < 1.0)
         rb::testing::SetScreenScale(scale);
     rb::RuntimeInit(argc, argv);

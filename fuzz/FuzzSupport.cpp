@@ -1,12 +1,13 @@
 #include "FuzzSupport.h"
 
 #include "rb/Runtime.h"
+#include "testsupport/TemporaryFolder.h"
+#include "testsupport/TestHome.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <utility>
 
 // Qt and fontconfig keep memory for the life of the process: no leak reports,
 // so that a finding replays alone as it was found; and undefined behaviour
@@ -24,38 +25,25 @@ extern "C" const char* __ubsan_default_options()
 namespace rbfuzz {
 namespace {
 
-std::filesystem::path& Home()
+// Removed at the process's end.
+const std::filesystem::path& Home()
 {
-    static std::filesystem::path home;
-    return home;
+    static const rbtest::TemporaryFolder home("rbfuzz");
+    return home.Folder();
 }
 
 } // namespace
 
 void UseOwnHome()
 {
-    if (!Home().empty())
+    static bool used = false;
+    if (used)
         return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "rbfuzz-XXXXXX").string();
-    Require(mkdtemp(pattern.data()) != nullptr, "cannot make a temporary home");
-    Home() = pattern;
-    const std::pair<const char*, const char*> folders[] = {
-        {"XDG_CONFIG_HOME", ".config"}, {"XDG_DATA_HOME", ".local/share"},
-        {"XDG_CACHE_HOME", ".cache"}, {"XDG_RUNTIME_DIR", "run"}};
-    setenv("HOME", Home().c_str(), 1);
-    for (const auto& [variable, relative] : folders) {
-        const auto folder = Home() / relative;
-        std::filesystem::create_directories(folder);
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-        setenv(variable, folder.c_str(), 1);
-    }
+    used = true;
+    rbtest::UseHome(Home());
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Every rejected input would otherwise print a warning.
     setenv("QT_LOGGING_RULES", "rb.*=false;qt.*=false", 0);
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(Home(), ignored);
-    });
 }
 
 void StartApplication()

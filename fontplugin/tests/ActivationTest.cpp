@@ -63,7 +63,7 @@ TEST_F(ActivationTest, FailuresGiveMinusOneOrTheFontManagersCode)
     const Case cases[] = {
         {"a name too long for an FSSpec", FileObject(folder.Copy(KidprintFile(), longName + ".scr")), -1, -1},
         {"a host string, not a file", MacRomanString("Kidprint Regular.scr"), -1, -1},
-        {"a file that is no font", FileObject(folder.Copy(TestData("NotAFont.ttf"), "NotAFont.ttf")),
+        {"a file that is no font", FileObject(folder.Copy(rbtest::TestFont("NotAFont.ttf"), "NotAFont.ttf")),
          kFMFontContainerAccessErr, kFMFontNotActivatedErr},
         {"a file that does not exist", FileObject(folder.Path("Missing.ttf")), fnfErr, kFMFontNotActivatedErr},
     };

@@ -116,7 +116,7 @@ TEST_F(FamilyTest, FontContainerIsTheFileOfTheStyle)
 TEST_F(FamilyTest, NameAndEncodingFollowTheFamilysTextEncoding)
 {
     const FontFolder folder;
-    const ActiveFont cyrillic(folder.Copy(TestData("PlatformCyrillic-Regular.ttf"), "Cyrillic.ttf"));
+    const ActiveFont cyrillic(folder.Copy(rbtest::TestFont("PlatformCyrillic-Regular.ttf"), "Cyrillic.ttf"));
     struct Case {
         Ref<Object> family;
         std::string name;

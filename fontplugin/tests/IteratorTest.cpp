@@ -166,7 +166,7 @@ TEST_F(IteratorTest, FamilyFontsWalkStartsAgainOnceWhenTheFontsChange)
 TEST_F(IteratorTest, FamilyFontsWalkGivesNilWhenTheChangeMeetsItTwiceInARow)
 {
     const FontFolder folder;
-    auto cyrillic = std::make_unique<ActiveFont>(folder.Copy(TestData("PlatformCyrillic-Regular.ttf"), "Gone.ttf"));
+    auto cyrillic = std::make_unique<ActiveFont>(folder.Copy(rbtest::TestFont("PlatformCyrillic-Regular.ttf"), "Gone.ttf"));
     const Ref<Object> iterator = CallForObject(FamilyNamed(kCyrillicFamilyUtf8), kFonts);
     ASSERT_TRUE(iterator);
     cyrillic.reset();

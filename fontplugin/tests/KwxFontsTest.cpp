@@ -48,7 +48,7 @@ void KwxFontsTest::SetUpTestSuite()
         std::vector<std::unique_ptr<ActiveFont>> active;
         active.push_back(std::make_unique<ActiveFont>(KidprintFile()));
         for (const char* name : {"PlatformTest-Regular.ttf", "PlatformTest-Bold.ttf", "PlatformTest-Italic.otf"})
-            active.push_back(std::make_unique<ActiveFont>(SuiteFolder().Copy(TestData(name), name)));
+            active.push_back(std::make_unique<ActiveFont>(SuiteFolder().Copy(rbtest::TestFont(name), name)));
         return active;
     }();
     (void)fonts;

@@ -9,6 +9,8 @@
 
 #include <rb/PluginHost.h>
 
+#include "testsupport/TestFonts.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -145,7 +147,7 @@ TEST_F(RoutinesTest, ACallbackTheResolverLacksIsAskedForAgainAtEachUse)
         ++asked;
         return offered ? CallbackSpy::Resolve(name) : nullptr;
     });
-    const Ref<Object> file = rb::HostFileObject(rb::New<rb::FolderItem>(RB_TEST_DATA_DIR "/NotAFont.ttf"));
+    const Ref<Object> file = rb::HostFileObject(rb::New<rb::FolderItem>(rbtest::TestFont("NotAFont.ttf")));
     auto* const object = static_cast<RbHostObject*>(rb::HostObjectOf(file));
     FSSpec spec{};
     EXPECT_FALSE(kwx::FSSpecFromFolderItem(&spec, object));

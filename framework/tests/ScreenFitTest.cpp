@@ -1,4 +1,5 @@
 #include "rb/testing/ScreenScale.h"
+#include "testsupport/QtApplication.h"
 
 #include <QApplication>
 #include <QFont>
@@ -78,14 +79,7 @@ TEST(ScreenFitScale, RatioIsWholeFortieths)
 // does not fit and the program is scaled, its font too; 500 x 300 fits.
 class FitToScreenTest : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "nubrello-test";
-        static char* argv[] = {name, nullptr};
-        if (QApplication::instance() == nullptr)
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { rbtest::StartQtApplication(); }
 
     void TearDown() override { rb::testing::SetScreenScale(1.0); }
 };

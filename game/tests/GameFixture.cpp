@@ -5,6 +5,7 @@
 
 #include "rb/Runtime.h"
 #include "rb/testing/TestBundle.h"
+#include "testsupport/QtApplication.h"
 
 #include <QApplication>
 
@@ -14,13 +15,7 @@ namespace fs = std::filesystem;
 
 void GameFixture::SetUpTestSuite()
 {
-    static int argc = 1;
-    static char name[] = "nubrello-test";
-    static char* argv[] = {name, nullptr};
-    // The tests' own Qt application, made once and never destroyed: every
-    // game's end (RuntimeExit) then leaves it for the next test.
-    if (QApplication::instance() == nullptr)
-        new QApplication(argc, argv);
+    auto& [argc, argv] = rbtest::StartQtApplication();
     rb::RuntimeInit(argc, argv);
 }
 

@@ -182,10 +182,10 @@ TEST_F(FontManagerTest, GlobalActivationNeverReplacesTheUsersOwnFile)
     const std::string path = folder_.CopyOfTestFile("PlatformTest-Regular.ttf");
     fs::create_directories(UserFontFolder());
     const fs::path users = UserFontFolder() / "PlatformTest-Regular.ttf";
-    fs::copy_file(TestDataPath("PlatformCyrillic-Regular.ttf"), users);
+    fs::copy_file(rbtest::TestFont("PlatformCyrillic-Regular.ttf"), users);
 
     EXPECT_EQ(Activate(path, kFMGlobalActivationContext), dupFNErr);
-    EXPECT_EQ(fs::file_size(users), fs::file_size(TestDataPath("PlatformCyrillic-Regular.ttf")));
+    EXPECT_EQ(fs::file_size(users), fs::file_size(rbtest::TestFont("PlatformCyrillic-Regular.ttf")));
     EXPECT_TRUE(gEvents.empty());
     fs::remove(users);
 }

@@ -5,7 +5,6 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 namespace platform::test {
 
@@ -38,35 +37,9 @@ void VisitFontconfigFaces(Visit visit)
 
 } // namespace
 
-TemporaryFolder::TemporaryFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "rbplatform-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        ADD_FAILURE() << "no temporary folder";
-    folder_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-}
-
-std::string TemporaryFolder::Path(std::string_view name) const
-{
-    return (folder_ / name).string();
-}
-
 std::string TemporaryFolder::CopyOfTestFile(std::string_view dataName, std::string_view newName) const
 {
-    const std::string target = Path(newName.empty() ? dataName : newName);
-    std::filesystem::copy_file(TestDataPath(dataName), target, std::filesystem::copy_options::overwrite_existing);
-    return target;
-}
-
-std::string TestDataPath(std::string_view name)
-{
-    return (std::filesystem::path(RB_TEST_DATA_DIR) / name).string();
+    return Copy(rbtest::TestFont(dataName), newName.empty() ? dataName : newName);
 }
 
 FSSpec FileSpecOf(const std::string& path)

@@ -4,7 +4,9 @@
 
 #include <platform/MacTypes.h>
 
-#include <filesystem>
+#include "testsupport/TemporaryFolder.h"
+#include "testsupport/TestFonts.h"
+
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,22 +24,12 @@ inline constexpr FourCharCode kTrueTypeFormat = 0x74727565; // 'true'
 inline constexpr FourCharCode kOpenTypeCffFormat = 0x4F54544F; // 'OTTO'
 
 // A fresh folder, removed with everything in it at the end.
-class TemporaryFolder {
+class TemporaryFolder : public rbtest::TemporaryFolder {
 public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    std::string Path(std::string_view name) const;
-    // Copies the test data file into the folder under newName (its own name when empty).
+    // Copies the test font into the folder under newName (its own name when empty).
     std::string CopyOfTestFile(std::string_view dataName, std::string_view newName = {}) const;
-
-private:
-    std::filesystem::path folder_;
 };
 
-std::string TestDataPath(std::string_view name);
 FSSpec FileSpecOf(const std::string& path);
 std::vector<unsigned char> Str255Of(std::string_view bytes);
 std::string StringOf(const unsigned char* str255);

@@ -4,6 +4,7 @@
 #include "rb/testing/Pictures.h"
 #include "rb/testing/QtAccess.h"
 #include "rb/testing/TestBundle.h"
+#include "testsupport/QtApplication.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -12,11 +13,7 @@
 
 void CanvasFixture::SetUpTestSuite()
 {
-    static int argc = 1;
-    static char name[] = "canvas-test";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr)
-        new QApplication(argc, argv);
+    rbtest::StartQtApplication();
     rb::testing::OpenApplication();
 }
 

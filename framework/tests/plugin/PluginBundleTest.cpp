@@ -5,6 +5,7 @@
 #include "rb/PluginABI.h"
 #include "rb/PluginHost.h"
 #include "rb/testing/TestBundle.h"
+#include "testsupport/QtApplication.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -22,11 +23,7 @@ class PluginBundleTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        static int argc = 1;
-        static char name[] = "test_framework_PluginBundle";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
+        rbtest::StartQtApplication();
         rb::testing::OverrideExecutableFile(std::string(RB_BUNDLE_DIR) + "/bin/Nubrello");
         testing::internal::CaptureStderr();
         rb::testing::InitializePlugins();

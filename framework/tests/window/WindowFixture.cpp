@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "rb/testing/TestBundle.h"
+#include "testsupport/QtApplication.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -65,11 +66,7 @@ bool TestWindow::Event_CancelClose(bool appQuitting)
 
 void WindowFixture::SetUpTestSuite()
 {
-    static int argc = 1;
-    static char name[] = "window-test";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr)
-        new QApplication(argc, argv);
+    rbtest::StartQtApplication();
     rb::testing::OpenApplication();
 }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-# Writes the test fonts of the platform tests (run in this folder; needs fontTools).
+# Writes the tests' fonts (run in this folder; needs fontTools).
 from fontTools.fontBuilder import FontBuilder
 from fontTools.pens.t2CharStringPen import T2CharStringPen
 from fontTools.pens.ttGlyphPen import TTGlyphPen

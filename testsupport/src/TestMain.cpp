@@ -1,0 +1,17 @@
+// Every test program runs in a home of its own, on the offscreen Qt platform,
+// so that tests run in parallel and never read or write the user's files.
+#include "testsupport/TemporaryFolder.h"
+#include "testsupport/TestHome.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    const rbtest::TemporaryFolder home;
+    rbtest::UseHome(home.Folder());
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
