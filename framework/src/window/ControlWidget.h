@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FrameworkInternal.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -10,7 +12,7 @@ class RectControl;
 
 // The Qt side of a control: its widget, and the filter that turns the
 // widget's mouse events into the control's events.
-class ControlWidget : public QObject {
+class RB_FRAMEWORK_INTERNAL ControlWidget : public QObject {
 public:
     ControlWidget(RectControl& control, QWidget* widget);
     ~ControlWidget() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FrameworkInternal.h"
+
 #include <QWidget>
 
 namespace rb {
@@ -8,7 +10,7 @@ class Window;
 
 // The window's content area: the back colour and backdrop under the
 // controls, and the window's own mouse events.
-class WindowContent : public QWidget {
+class RB_FRAMEWORK_INTERNAL WindowContent : public QWidget {
 public:
     WindowContent(Window& window, QWidget* parent);
 

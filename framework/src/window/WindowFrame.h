@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FrameworkInternal.h"
+
 #include <QWidget>
 
 namespace rb {
@@ -10,7 +12,7 @@ class Window;
 // only where a close button is designed), answers Return, Enter and Escape
 // with the default and cancel buttons, tells of activation, keeps Tab within
 // a sheet or panel, and draws a modal dialog's border.
-class WindowFrame : public QWidget {
+class RB_FRAMEWORK_INTERNAL WindowFrame : public QWidget {
 public:
     explicit WindowFrame(Window& window);
 
