@@ -25,8 +25,8 @@ namespace BenchGame {
 namespace {
 
 // The basket area's middle, where a release serves.
-constexpr std::int32_t BasketX = 500;
-constexpr std::int32_t BasketY = 640;
+constexpr std::int32_t kBasketX = 500;
+constexpr std::int32_t kBasketY = 640;
 
 } // namespace
 
@@ -92,7 +92,7 @@ namespace {
 
 rb::Ref<Window1> ServeNext(rb::Ref<Window1> window)
 {
-    window->Canvas1_MouseUp(BasketX, BasketY);
+    window->Canvas1_MouseUp(kBasketX, kBasketY);
     if (window->pix.IsNil())
         throw std::runtime_error("a release over the basket served nothing");
     return window;

@@ -33,8 +33,8 @@
 namespace {
 
 int Games = 200; // a first argument changes it
-constexpr int ItemsPerGame = 3;
-constexpr QPoint Basket{500, 640};
+constexpr int kItemsPerGame = 3;
+constexpr QPoint kBasket{500, 640};
 
 long ResidentKiB()
 {
@@ -104,7 +104,7 @@ void Answer(int count)
 // A release over the basket, then the served item dropped on its own box.
 void ServeAndDrop()
 {
-    play::Click(*Main(), Basket);
+    play::Click(*Main(), kBasket);
     ProcessEvents();
     Check(!Main()->pix.IsNil(), "a click on the basket served nothing");
     play::DropPicture(*BoxOfGroup(Main()->pix->name.substr(0, 1)));
@@ -120,8 +120,8 @@ long PlayGames()
     for (int game = 1; game <= Games; ++game) {
         play::Choose(*Main(), "FileMenu", "FileNew");
         ProcessEvents();
-        Answer(ItemsPerGame);
-        for (int item = 0; item < ItemsPerGame; ++item)
+        Answer(kItemsPerGame);
+        for (int item = 0; item < kItemsPerGame; ++item)
             ServeAndDrop();
         auto end = Live("endwindow");
         Check(!end.IsNil(), "the last drop opened no end window");
@@ -134,7 +134,7 @@ long PlayGames()
     }
     const long growth = ResidentKiB() - at50;
     std::printf("%d games, %d serves and drops; growth from the 50th game to the %dth: %ld KiB\n", Games,
-                Games * ItemsPerGame, Games, growth);
+                Games * kItemsPerGame, Games, growth);
     return growth;
 }
 
@@ -154,7 +154,7 @@ void ClickDuringDrags()
         dragging = true;
         drag.deleteLater(); // as the platform's drag deletes itself when it ends
         for (int round = 0; round < 20; ++round) {
-            play::Click(*Main(), Basket);
+            play::Click(*Main(), kBasket);
             for (const char* group : {"f", "v", "b"})
                 play::Click(*BoxOfGroup(group));
             clicks += 4;
@@ -178,7 +178,7 @@ void ClickDuringDrags()
             Answer(42);
         }
         if (Main()->pix.IsNil()) {
-            play::Click(*Main(), Basket);
+            play::Click(*Main(), kBasket);
             ProcessEvents();
         }
         Check(!Main()->pix.IsNil() && Main()->waiting, "the basket served nothing after a drag");

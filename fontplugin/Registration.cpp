@@ -76,19 +76,19 @@ RbClassDefinition ClassRecord(const ClassLayout& layout)
 
 // FontKWX
 
-const RbPropertyRecord fontProperties[] = {
+const RbPropertyRecord kFontProperties[] = {
     Property("Handle", "Integer", RB_STANDARD_GETTER),
     Property("Format", "String", &FontKWX::Format),
     Property("File", "Folderitem", &FontKWX::File),
 };
 
-const RbMethodRecord fontMethods[] = {
+const RbMethodRecord kFontMethods[] = {
     Method(&FontKWX::GenerationCount, "GenerationCount as integer"),
     Method(&FontKWX::FontFamily, "FontFamily as FontFamilyKWX"),
     Method(&FontKWX::FontFamilyWithStyle, "FontFamily(byref style as integer) as FontFamilyKWX"),
 };
 
-const RbMethodRecord fontSharedMethods[] = {
+const RbMethodRecord kFontSharedMethods[] = {
     Method(&FontKWX::GetSystemFont, "GetSystemFont as integer"),
     Method(&FontKWX::GetApplicationFont, "GetApplicationFont as integer"),
     Method(&FontKWX::GetSystemFontName, "GetSystemFontName as string"),
@@ -97,17 +97,17 @@ const RbMethodRecord fontSharedMethods[] = {
     Method(&FontKWX::GetFontNumber, "GetFontNumber(Name as string) as integer"),
 };
 
-const RbClassDefinition fontClass = ClassRecord({
+const RbClassDefinition kFontClass = ClassRecord({
     .name = "FontKWX",
     .instanceDataSize = sizeof(FontData),
-    .properties = fontProperties,
-    .methods = fontMethods,
-    .sharedMethods = fontSharedMethods,
+    .properties = kFontProperties,
+    .methods = kFontMethods,
+    .sharedMethods = kFontSharedMethods,
 });
 
 // FontFamilyFontIteratorKWX
 
-const RbMethodRecord familyFontIteratorMethods[] = {
+const RbMethodRecord kFamilyFontIteratorMethods[] = {
     Method(&FontFamilyFontIteratorKWX::Close, "Close"),
     Method(&FontFamilyFontIteratorKWX::Reset, "Reset"),
     Method(&FontFamilyFontIteratorKWX::NextFont, "NextFont as FontKWX"),
@@ -115,20 +115,20 @@ const RbMethodRecord familyFontIteratorMethods[] = {
            "NextFont(byref style as integer, byref size as integer) as FontKWX"),
 };
 
-const RbClassDefinition familyFontIteratorClass = ClassRecord({
+const RbClassDefinition kFamilyFontIteratorClass = ClassRecord({
     .name = "FontFamilyFontIteratorKWX",
     .instanceDataSize = sizeof(FamilyFontIteratorData),
     .destructor = &FontFamilyFontIteratorKWX::Close,
-    .methods = familyFontIteratorMethods,
+    .methods = kFamilyFontIteratorMethods,
 });
 
 // FontFamilyKWX
 
-const RbPropertyRecord familyProperties[] = {
+const RbPropertyRecord kFamilyProperties[] = {
     Property("Handle", "Integer", RB_STANDARD_GETTER),
 };
 
-const RbMethodRecord familyMethods[] = {
+const RbMethodRecord kFamilyMethods[] = {
     Method(&FontFamilyKWX::Font, "Font(Style as integer) as FontKWX"),
     Method(&FontFamilyKWX::FontWithIntrinsicStyle,
            "Font(Style as integer, byref IntrinsicStyle as integer) as FontKWX"),
@@ -140,70 +140,70 @@ const RbMethodRecord familyMethods[] = {
     Method(&FontFamilyKWX::GenerationCount, "GenerationCount as integer"),
 };
 
-const RbClassDefinition familyClass = ClassRecord({
+const RbClassDefinition kFamilyClass = ClassRecord({
     .name = "FontFamilyKWX",
     .instanceDataSize = sizeof(FontFamilyData),
-    .properties = familyProperties,
-    .methods = familyMethods,
+    .properties = kFamilyProperties,
+    .methods = kFamilyMethods,
 });
 
 // FontIteratorKWX
 
-const RbMethodRecord fontIteratorMethods[] = {
+const RbMethodRecord kFontIteratorMethods[] = {
     Method(&FontIteratorKWX::Close, "Close"),
     Method(&FontIteratorKWX::Reset, "Reset"),
     Method(&FontIteratorKWX::NextFont, "NextFont as FontKWX"),
 };
 
-const RbClassDefinition fontIteratorClass = ClassRecord({
+const RbClassDefinition kFontIteratorClass = ClassRecord({
     .name = "FontIteratorKWX",
     .instanceDataSize = sizeof(FontIteratorData),
     .constructor = &FontIteratorKWX::Constructor,
     .destructor = &FontIteratorKWX::Close,
-    .methods = fontIteratorMethods,
+    .methods = kFontIteratorMethods,
 });
 
 // FontFamilyIteratorKWX
 
-const RbMethodRecord familyIteratorMethods[] = {
+const RbMethodRecord kFamilyIteratorMethods[] = {
     Method(&FontFamilyIteratorKWX::Close, "Close"),
     Method(&FontFamilyIteratorKWX::Reset, "Reset"),
     Method(&FontFamilyIteratorKWX::NextFontFamily, "NextFontFamily as FontFamilyKWX"),
 };
 
-const RbClassDefinition familyIteratorClass = ClassRecord({
+const RbClassDefinition kFamilyIteratorClass = ClassRecord({
     .name = "FontFamilyIteratorKWX",
     .instanceDataSize = sizeof(FontFamilyIteratorData),
     .constructor = &FontFamilyIteratorKWX::Constructor,
     .destructor = &FontFamilyIteratorKWX::Close,
-    .methods = familyIteratorMethods,
+    .methods = kFamilyIteratorMethods,
 });
 
 // The extension of "folderitem" and the global methods
 
-const RbMethodRecord folderItemMethods[] = {
+const RbMethodRecord kFolderItemMethods[] = {
     Method(&FontActivateKWX, "FontActivateKWX(OnlyLocal as boolean) as integer"),
     Method(&FontDeactivateKWX, "FontDeactivateKWX(OnlyLocal as boolean) as integer"),
 };
 
-const RbClassDefinition folderItemExtension = ClassRecord({
+const RbClassDefinition kFolderItemExtension = ClassRecord({
     .name = "folderitem",
-    .methods = folderItemMethods,
+    .methods = kFolderItemMethods,
 });
 
-const RbMethodRecord generationCountMethod = Method(&FontGenerationCountKWX, "FontGenerationCountKWX as integer");
-const RbMethodRecord getFontFamilyMethod = Method(&GetFontFamilyKWX, "GetFontFamilyKWX(name as string) as FontFamilyKWX");
+const RbMethodRecord kGenerationCountMethod = Method(&FontGenerationCountKWX, "FontGenerationCountKWX as integer");
+const RbMethodRecord kGetFontFamilyMethod = Method(&GetFontFamilyKWX, "GetFontFamilyKWX(name as string) as FontFamilyKWX");
 
 } // namespace
 
 void RegisterAll()
 {
     for (const RbClassDefinition* record :
-         {&fontClass, &familyFontIteratorClass, &familyClass, &fontIteratorClass, &familyIteratorClass})
+         {&kFontClass, &kFamilyFontIteratorClass, &kFamilyClass, &kFontIteratorClass, &kFamilyIteratorClass})
         RegisterClass(record);
-    RegisterClassExtension(&folderItemExtension);
-    RegisterMethod(&generationCountMethod);
-    RegisterMethod(&getFontFamilyMethod);
+    RegisterClassExtension(&kFolderItemExtension);
+    RegisterMethod(&kGenerationCountMethod);
+    RegisterMethod(&kGetFontFamilyMethod);
 }
 
 } // namespace kwx

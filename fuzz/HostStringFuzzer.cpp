@@ -19,9 +19,9 @@ constexpr std::array<std::uint32_t, 7> kEncodings = {RB_ENCODING_MAC_ROMAN, RB_E
                                                      RB_ENCODING_UTF32,     RB_ENCODING_UTF8,  RB_ENCODING_NONE,
                                                      kUnknownEncoding};
 
-const auto buildString = rbfuzz::HostCallback<RbREALBuildStringFn>("REALBuildString");
-const auto setEncoding = rbfuzz::HostCallback<RbREALSetStringEncodingFn>("REALSetStringEncoding");
-const auto convertString = rbfuzz::HostCallback<RbREALConvertStringFn>("REALConvertString");
+const auto kBuildString = rbfuzz::HostCallback<RbREALBuildStringFn>("REALBuildString");
+const auto kSetEncoding = rbfuzz::HostCallback<RbREALSetStringEncodingFn>("REALSetStringEncoding");
+const auto kConvertString = rbfuzz::HostCallback<RbREALConvertStringFn>("REALConvertString");
 
 bool IsText(std::uint32_t encoding)
 {
@@ -37,7 +37,7 @@ bool IsUnicode(std::uint32_t encoding)
 std::optional<std::string> Convert(const rb::Ref<rb::Object>& string, std::uint32_t encoding)
 {
     auto* record = static_cast<RbHostString*>(rb::HostObjectOf(string));
-    const rb::Ref<rb::Object> converted = rb::AdoptPluginResult(convertString(record, encoding));
+    const rb::Ref<rb::Object> converted = rb::AdoptPluginResult(kConvertString(record, encoding));
     if (converted.IsNil())
         return std::nullopt;
     const std::optional<std::string> bytes = rb::HostStringBytes(converted);
@@ -54,8 +54,8 @@ rb::Ref<rb::Object> MakeString(std::string_view bytes, std::uint32_t encoding, b
 {
     if (!throughCallbacks)
         return rb::NewHostString(bytes, encoding);
-    RbHostString* built = buildString(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    setEncoding(built, encoding);
+    RbHostString* built = kBuildString(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    kSetEncoding(built, encoding);
     return rb::AdoptPluginResult(built);
 }
 

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const auto file = rb::New<rb::FolderItem>(rbfuzz::WriteFile({data, size}, "input"));
     if (const rb::Ref<rb::Picture> picture = file->OpenAsPicture(); !picture.IsNil()) {
-        rbfuzz::Require(picture->Width() >= 1 && picture->Width() <= rb::Picture::MaxSide, "picture too wide");
-        rbfuzz::Require(picture->Height() >= 1 && picture->Height() <= rb::Picture::MaxSide, "picture too high");
+        rbfuzz::Require(picture->Width() >= 1 && picture->Width() <= rb::Picture::kMaxSide, "picture too wide");
+        rbfuzz::Require(picture->Height() >= 1 && picture->Height() <= rb::Picture::kMaxSide, "picture too high");
         picture->Mask(true);
     }
     if (const rb::Ref<rb::Sound> sound = file->OpenAsSound(); !sound.IsNil())

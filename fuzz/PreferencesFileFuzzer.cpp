@@ -24,7 +24,7 @@ void WriteAndReadAgain(const PreferencesFile::Values& values)
     const auto copy = rb::New<rb::FolderItem>(rbfuzz::WriteFile({}, "NubrelloPrefsCopy"));
     rbfuzz::Require(PreferencesFile::Create(*copy, values), "the writer could not write the values read");
     const rb::Ref<rb::BinaryStream> stream = copy->OpenAsBinaryFile(false);
-    rbfuzz::Require(!stream.IsNil() && stream->Length() == PreferencesFile::Length, "the writer wrote no ten bytes");
+    rbfuzz::Require(!stream.IsNil() && stream->Length() == PreferencesFile::kLength, "the writer wrote no ten bytes");
     const auto again = PreferencesFile::Read(*stream);
     rbfuzz::Require(again.has_value() && Same(*again, values), "the values written read back otherwise");
 }
@@ -33,9 +33,9 @@ std::optional<PreferencesFile::Values> ReadAsTheGameDoes(rb::BinaryStream& strea
 {
     const std::int64_t start = stream.Position();
     const auto values = PreferencesFile::Read(stream);
-    rbfuzz::Require(values.has_value() == (start <= stream.Length() - PreferencesFile::Length),
+    rbfuzz::Require(values.has_value() == (start <= stream.Length() - PreferencesFile::kLength),
                     "Read does not say whether ten bytes were there");
-    rbfuzz::Require(!values || (stream.Position() == start + PreferencesFile::Length && !stream.EndOfFile()),
+    rbfuzz::Require(!values || (stream.Position() == start + PreferencesFile::kLength && !stream.EndOfFile()),
                     "Read did not take exactly ten bytes");
     return values;
 }

@@ -42,7 +42,7 @@ struct Place {
     std::int32_t top = 0;
     std::int32_t width = 0;
     std::int32_t height = 0;
-    std::int32_t index = rb::Control::NoIndex;
+    std::int32_t index = rb::Control::kNoIndex;
     std::optional<std::int32_t> tabIndex; // unset: the list has no TabIndex
     bool lockLeft = false;
     bool lockTop = false;
@@ -161,7 +161,7 @@ rb::Ref<T> MakeControl(rb::Window& window, const std::string& name, const Design
         control->Constructor();
     window.AddControl(name, control);
     const rb::Ref<rb::Window> self(&window);
-    auto made = (index == rb::Control::NoIndex ? rb::RuntimeWindowControlByName(self, name)
+    auto made = (index == rb::Control::kNoIndex ? rb::RuntimeWindowControlByName(self, name)
                                                : rb::RuntimeWindowControlByNameIndex(self, name, index))
                     .template Cast<T>();
     if constexpr (requires { design.backdrop; })

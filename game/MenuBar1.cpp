@@ -18,14 +18,14 @@ struct Row {
     const char* shortcut; // nullptr: not set at all (the separators)
 };
 
-constexpr Row fileMenu[] = {
+constexpr Row kFileMenu[] = {
     {nullptr, "FileMenu", Kind::Item, "&File", ""},
     {"FileMenu", "FileNew", Kind::Item, "New Game", ""},
     {"FileMenu", "FileShowPrefs", Kind::Item, "ShowPrefs...", ""},
     {"FileMenu", "FileQuit", Kind::Quit, "&Quit", "Cmd+Q"},
 };
 
-constexpr Row editMenu[] = {
+constexpr Row kEditMenu[] = {
     {nullptr, "EditMenu", Kind::Item, "&Edit", ""},
     {"EditMenu", "EditUndo", Kind::Item, "&Undo", "Cmd+Z"},
     {"EditMenu", "UntitledMenu1", Kind::Item, "-", nullptr},
@@ -101,10 +101,10 @@ void MenuBar1::Constructor()
 
 void MenuBar1::Untitled0()
 {
-    AppendRows(*this, fileMenu);
+    AppendRows(*this, kFileMenu);
 }
 
 void MenuBar1::Untitled1()
 {
-    AppendRows(*this, editMenu);
+    AppendRows(*this, kEditMenu);
 }

@@ -16,7 +16,7 @@ struct CatalogueEntry {
 };
 
 // Catalogue order: "f1" to "f15", "v1" to "v15", "b1" to "b15".
-constexpr CatalogueEntry catalogue[] = {
+constexpr CatalogueEntry kCatalogue[] = {
     {"f1", apple},         {"f2", apricot},       {"f3", banana},         {"f4", blackberry},
     {"f5", blueberry},     {"f6", cherry},        {"f7", grapes},         {"f8", lemon},
     {"f9", lime},          {"f10", orange},       {"f11", peach},         {"f12", pear},
@@ -36,12 +36,12 @@ constexpr CatalogueEntry catalogue[] = {
 void dodict()
 {
     d = rb::New<rb::Dictionary>();
-    for (const auto& [key, picture] : catalogue)
+    for (const auto& [key, picture] : kCatalogue)
         d->Value(rb::StringToVariant(key), picture());
 
-    auto deck = rb::CreateArray(static_cast<std::int32_t>(std::size(catalogue)) - 1);
+    auto deck = rb::CreateArray(static_cast<std::int32_t>(std::size(kCatalogue)) - 1);
     for (std::int32_t i = 0; i <= deck->Ubound(); ++i)
-        deck->Element(i, catalogue[i].key);
+        deck->Element(i, kCatalogue[i].key);
     s = deck;
 }
 

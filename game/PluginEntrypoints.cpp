@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr const char* fontActivateKey = "folderitem.FontActivateKWX(OnlyLocal as boolean) as integer";
+constexpr const char* kFontActivateKey = "folderitem.FontActivateKWX(OnlyLocal as boolean) as integer";
 
 rb::PluginEntrypointTable& Entrypoints()
 {
@@ -19,7 +19,7 @@ rb::PluginEntrypointTable& Entrypoints()
 void InitPluginEntrypoints()
 {
     Entrypoints() = rb::RuntimeAllocatePluginEntrypointsTable(1);
-    Entrypoints()[0] = rb::RuntimeLookupPluginEntrypoint(fontActivateKey);
+    Entrypoints()[0] = rb::RuntimeLookupPluginEntrypoint(kFontActivateKey);
 }
 
 std::int32_t FontActivateKWX(const rb::Ref<rb::FolderItem>& item, bool OnlyLocal)

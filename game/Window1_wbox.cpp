@@ -14,7 +14,7 @@ struct BoxDesign {
 };
 
 // The middle box stands 7 pixels higher than the outer two.
-constexpr std::array<BoxDesign, 3> BoxDesigns{{{45, 173, 2}, {352, 166, 0}, {656, 173, 1}}};
+constexpr std::array<BoxDesign, 3> kBoxDesigns{{{45, 173, 2}, {352, 166, 0}, {656, 173, 1}}};
 
 } // namespace
 
@@ -36,7 +36,7 @@ void Window1::wbox::Constructor(std::int32_t index)
 
 CanvasDesign Window1::wbox::Design(std::int32_t index)
 {
-    const BoxDesign& row = BoxDesigns.at(static_cast<std::size_t>(index));
+    const BoxDesign& row = kBoxDesigns.at(static_cast<std::size_t>(index));
     return {.place = {.left = row.left,
                       .top = row.top,
                       .width = 300,

@@ -15,7 +15,7 @@
 namespace {
 
 // Three lines: the number box stands in the room the second line leaves.
-const std::string Prompt = " I'd like to sort\r        (up to 42)\rfood items.";
+const std::string kPrompt = " I'd like to sort\r        (up to 42)\rfood items.";
 
 } // namespace
 
@@ -54,7 +54,7 @@ void firstwindow::CreateControls0()
     MakeControl<rb::StaticText>(
         *this, "StaticText1",
         {.place = {.left = 20, .top = 14, .width = 215, .height = 121, .tabIndex = 0},
-         .text = Prompt,
+         .text = kPrompt,
          .font = "Kidprint Regular",
          .textSize = 36,
          .multiline = true});

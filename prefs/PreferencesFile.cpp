@@ -10,7 +10,7 @@ rb::Ref<rb::FolderItem> PreferencesFile::Item()
 
 std::optional<PreferencesFile::Values> PreferencesFile::Read(rb::BinaryStream& stream)
 {
-    if (stream.Length() - stream.Position() < Length)
+    if (stream.Length() - stream.Position() < kLength)
         return std::nullopt;
     Values values;
     values.ratio = stream.ReadDouble();

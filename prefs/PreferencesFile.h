@@ -21,7 +21,7 @@ public:
 
     static constexpr const char* Name = "NubrelloPrefs";
     static constexpr const char* FileType = "NBstream"; // given to a new file
-    static constexpr std::int64_t Length = 10;
+    static constexpr std::int64_t kLength = 10;
 
     // The file in the user's preferences folder, existing or not; nil when
     // there is no such folder.

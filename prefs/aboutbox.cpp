@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* ContactAddress = "nubrello@example.org";
+constexpr const char* kContactAddress = "nubrello@example.org";
 
 } // namespace
 
@@ -47,7 +47,7 @@ void aboutbox::CreateControls0()
     auto link = MakeControl<rb::StaticText>(
         *this, "StaticText2",
         {.place = {.left = 100, .top = 63, .width = 148, .height = 20, .tabIndex = 2},
-         .text = ContactAddress,
+         .text = kContactAddress,
          .textSize = 11});
     Bind(link, "MouseEnter", this, &aboutbox::StaticText2_MouseEnter, "(  )");
     Bind(link, "MouseDown", this, &aboutbox::StaticText2_MouseDown, "( Int32, Int32 ) as Boolean");
@@ -73,7 +73,7 @@ bool aboutbox::StaticText2_MouseDown(std::int32_t, std::int32_t)
 // The link opens at the release wherever it happens; the box stays open.
 void aboutbox::StaticText2_MouseUp(std::int32_t, std::int32_t)
 {
-    rb::ShowURL(std::string("mailto:") + ContactAddress);
+    rb::ShowURL(std::string("mailto:") + kContactAddress);
 }
 
 bool aboutbox::Event_MouseDown(std::int32_t, std::int32_t)

@@ -8,7 +8,7 @@
 
 namespace {
 
-const rb::Color White{255, 255, 255};
+const rb::Color kWhite{255, 255, 255};
 
 void Include(PixelBox& box, std::int32_t x, std::int32_t y)
 {
@@ -56,7 +56,7 @@ PixelBox OpaqueBox(const rb::Ref<rb::Picture>& picture)
     const auto mask = picture->Mask(true)->Graphics();
     for (std::int32_t y = 0; y < picture->Height(); ++y)
         for (std::int32_t x = 0; x < picture->Width(); ++x)
-            if (!(mask->Pixel(x, y) == White))
+            if (!(mask->Pixel(x, y) == kWhite))
                 Include(found, x, y);
     return found;
 }

@@ -11,9 +11,9 @@ namespace {
 
 using Board = GameFixture;
 
-const PixelBox Whole{0, 0, 1000, 800};
-const PixelBox SignBand{0, 0, 1000, 300};
-const PixelBox BasketBand{0, 300, 1000, 800};
+const PixelBox kWhole{0, 0, 1000, 800};
+const PixelBox kSignBand{0, 0, 1000, 300};
+const PixelBox kBasketBand{0, 300, 1000, 800};
 
 rb::Ref<rb::Picture> Blank()
 {
@@ -35,8 +35,8 @@ TEST_F(Board, WithNoItemShowsTheSignAndTheBasketCentred)
 {
     StartGame();
     const auto board = PaintBoard();
-    EXPECT_EQ(Differences(board, Blank(), SignBand), OpaqueBox(scoresign()).Moved(400, 55));
-    EXPECT_EQ(Differences(board, Blank(), BasketBand), OpaqueBox(basket()).Moved(380, 525));
+    EXPECT_EQ(Differences(board, Blank(), kSignBand), OpaqueBox(scoresign()).Moved(400, 55));
+    EXPECT_EQ(Differences(board, Blank(), kBasketBand), OpaqueBox(basket()).Moved(380, 525));
 }
 
 TEST_F(Board, ANilGraphicsDrawsNothing)
@@ -52,7 +52,7 @@ TEST_F(Board, TheServedItemIsDrawnWhereItStands)
     const auto before = PaintBoard();
     window->pix = ServedAt(apple(), 60, 320);
     const auto after = PaintBoard();
-    EXPECT_EQ(Differences(after, before, Whole), OpaqueBox(apple()).Moved(60, 320));
+    EXPECT_EQ(Differences(after, before, kWhole), OpaqueBox(apple()).Moved(60, 320));
     window->pix = nullptr;
 }
 

@@ -30,8 +30,8 @@ namespace {
 
 using Sounds = std::vector<std::string>;
 
-const QPoint InBasket{500, 640};
-const std::string Refused = "Please choose a number between 1 and 42.";
+const QPoint kInBasket{500, 640};
+const std::string kRefused = "Please choose a number between 1 and 42.";
 
 class Play : public PlayFixture {
 protected:
@@ -62,7 +62,7 @@ TEST_F(Play, AWholeGameOfFiveItemsJudgesEveryDropAndEndsAfterTheLast)
     std::set<std::string> served;
     int score = 0;
     for (const bool right : rightAnswers) {
-        ClickBoard(InBasket);
+        ClickBoard(kInBasket);
         ASSERT_FALSE(Main()->pix.IsNil());
         const std::string key = Main()->pix->name;
         SCOPED_TRACE(key + (right ? " right" : " wrong"));
@@ -93,7 +93,7 @@ TEST_F(Play, AWholeGameOfFiveItemsJudgesEveryDropAndEndsAfterTheLast)
     }
     EXPECT_EQ(Module1::s->Ubound(), 41 - 5);
 
-    ClickBoard(InBasket);
+    ClickBoard(kInBasket);
     EXPECT_TRUE(Main()->pix.IsNil());
     EXPECT_EQ(Main()->c, 5);
     EXPECT_TRUE(sounds.Take().empty());
@@ -159,7 +159,7 @@ TEST_F(Play, TheBasketServesNothingWhileAnItemWaitsOrNoneIsLeftToServe)
             ProcessEvents();
         } else {
             Answer(situation == Situation::AllServed ? "1" : "3");
-            ClickBoard(InBasket);
+            ClickBoard(kInBasket);
             if (situation == Situation::AllServed)
                 ClearServedItem();
         }
@@ -168,7 +168,7 @@ TEST_F(Play, TheBasketServesNothingWhileAnItemWaitsOrNoneIsLeftToServe)
         const std::int32_t deck = Module1::s->Ubound();
         play::SoundLog sounds;
 
-        ClickBoard(InBasket);
+        ClickBoard(kInBasket);
 
         EXPECT_EQ(Main()->pix, item);
         EXPECT_EQ(Main()->c, served);
@@ -233,7 +233,7 @@ TEST_F(Play, AServeRepaintsTheBoardStripBelowTheItem)
         for (std::int32_t index = 0; index <= Module1::s->Ubound(); ++index)
             Module1::d->Value(Module1::s->Element(index), picture);
         PaintSpy spy(rb::testing::WidgetOf(*Main()->Canvas1()));
-        ClickBoard(InBasket);
+        ClickBoard(kInBasket);
         ASSERT_FALSE(Main()->pix.IsNil());
         const auto& pix = *Main()->pix;
         ASSERT_EQ((std::array{pix.left, pix.top, pix.width, pix.height}), served.item);
@@ -496,7 +496,7 @@ TEST_F(Play, OkTakesANumberFrom1To42AndOtherwiseSaysSoAndKeepsTheText)
         }
         ASSERT_FALSE(Sheet().IsNil());
         EXPECT_EQ(Sheet()->TextArea1()->Text(), answer.text);
-        EXPECT_EQ(play::OpenMessages(), std::vector<std::string>{Refused});
+        EXPECT_EQ(play::OpenMessages(), std::vector<std::string>{kRefused});
         play::CloseMessages();
     }
 }
@@ -520,7 +520,7 @@ TEST_F(Play, ADropJudgesNothingWithoutAPictureOrAServedItemButStillEndsAFinished
         StartGame();
         Answer("3");
         if (drop.served)
-            ClickBoard(InBasket);
+            ClickBoard(kInBasket);
         Main()->c = drop.gameOver ? Main()->howmany : 1;
         const auto item = Main()->pix;
         const auto box = Box(0);

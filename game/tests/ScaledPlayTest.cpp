@@ -15,13 +15,13 @@
 
 namespace {
 
-constexpr double Scale = 0.875;
+constexpr double kScale = 0.875;
 
 class ScaledPlay : public PlayFixture {
 protected:
     void SetUp() override
     {
-        rb::testing::SetScreenScale(Scale);
+        rb::testing::SetScreenScale(kScale);
         PlayFixture::SetUp();
     }
 

@@ -315,7 +315,7 @@ void PrintTo(const FailedSaveCase& c, std::ostream* out)
     *out << c.what;
 }
 
-const std::string OldBytes = "3FD0000000000000" "01" "00";
+const std::string kOldBytes = "3FD0000000000000" "01" "00";
 
 bool NoFile(const fs::path& file)
 {
@@ -382,12 +382,12 @@ const char* LinkIntoAMissingFolder(const fs::path& folder)
     return "No such file or directory";
 }
 
-const FailedSaveCase FailedSaves[] = {
+const FailedSaveCase kFailedSaves[] = {
     {"no folder", NoFolder, false, false, NoFile},
     {"a read-only folder", ReadOnlyFolder, true, false, NoFile},
     {"a full file system", FullFileSystem, true, true, NoFile},
     {"a file that cannot be written", UnwritableFile, true, false,
-     [](const fs::path& file) { return HexOf(file) == OldBytes; }},
+     [](const fs::path& file) { return HexOf(file) == kOldBytes; }},
     {"a folder in place of the file", FolderInPlaceOfTheFile, true, false,
      [](const fs::path& file) { return fs::is_directory(file) && fs::is_empty(file); }},
     {"a link into a missing folder", LinkIntoAMissingFolder, true, false,
@@ -492,7 +492,7 @@ TEST_P(FailedSave, CancelStillClosesTheEditorAndShowsTheMainWindow)
     EXPECT_TRUE(MainWindowShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Where, FailedSave, testing::ValuesIn(FailedSaves),
+INSTANTIATE_TEST_SUITE_P(Where, FailedSave, testing::ValuesIn(kFailedSaves),
                          [](const testing::TestParamInfo<FailedSaveCase>& info) {
                              std::string name;
                              for (const char* at = info.param.what; *at != '\0'; ++at)

@@ -17,7 +17,7 @@ class Window;
 class RB_FRAMEWORK_EXPORT Control : public Designable {
 public:
     // The Index of a control that is not in a control array.
-    static constexpr std::int32_t NoIndex = std::numeric_limits<std::int32_t>::min();
+    static constexpr std::int32_t kNoIndex = std::numeric_limits<std::int32_t>::min();
 
     const std::string& Name() const noexcept { return name_; }
     void Name(const std::string& name) { name_ = name; }
@@ -43,7 +43,7 @@ private:
     friend class rb::Window;
 
     std::string name_;
-    std::int32_t index_ = NoIndex;
+    std::int32_t index_ = kNoIndex;
     rb::Window* window_ = nullptr; // the window owns its controls, not the reverse
     bool added_ = false;
 };

@@ -17,7 +17,7 @@ struct PictureData;
 class RB_FRAMEWORK_EXPORT Picture : public Object {
 public:
     // Pictures may be at most this many pixels wide and high.
-    static constexpr std::int32_t MaxSide = 4096;
+    static constexpr std::int32_t kMaxSide = 4096;
 
     // A new picture, opaque white, with no mask. Throws UsageException for a
     // depth other than 32 or a side outside 1..MaxSide.

@@ -20,8 +20,8 @@ namespace {
 // chosen before the first window is made.
 constexpr QSizeF FrameAllowance(16, 40);
 
-constexpr double RatioSteps = 40.0;
-constexpr double SmallestRatio = 0.25;
+constexpr double kRatioSteps = 40.0;
+constexpr double kSmallestRatio = 0.25;
 
 double MenuBarHeight()
 {
@@ -42,8 +42,8 @@ double ScreenFitScale(const ScreenRoom& room)
     if (fit >= 1.0)
         return 1.0;
     // The small term keeps a product that should be whole from falling below it.
-    const double ratio = std::floor(room.pixelRatio * fit * RatioSteps + 1e-9) / RatioSteps;
-    return std::min(std::max(ratio, SmallestRatio) / room.pixelRatio, 1.0);
+    const double ratio = std::floor(room.pixelRatio * fit * kRatioSteps + 1e-9) / kRatioSteps;
+    return std::min(std::max(ratio, kSmallestRatio) / room.pixelRatio, 1.0);
 }
 
 void FitToScreen(LargestWindow largest)

@@ -67,7 +67,7 @@ void DragItem::Drag()
     if (source == nullptr)
         return;
     auto* data = new QMimeData;
-    data->setData(OwnDragMimeType, QByteArray::number(QCoreApplication::applicationPid()));
+    data->setData(kOwnDragMimeType, QByteArray::number(QCoreApplication::applicationPid()));
     // Qt deletes the drag, not this scope: another program that takes the
     // drop reads the data after exec has returned.
     auto* drag = new QDrag(source);

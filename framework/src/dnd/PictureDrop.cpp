@@ -18,12 +18,12 @@ namespace {
 
 bool Acceptable(const QMimeData& data)
 {
-    return data.hasFormat(OwnDragMimeType) || data.hasImage() || data.hasUrls() || data.hasText();
+    return data.hasFormat(kOwnDragMimeType) || data.hasImage() || data.hasUrls() || data.hasText();
 }
 
 bool WithinLimit(const QImage& image)
 {
-    return !image.isNull() && image.width() <= Picture::MaxSide && image.height() <= Picture::MaxSide;
+    return !image.isNull() && image.width() <= Picture::kMaxSide && image.height() <= Picture::kMaxSide;
 }
 
 class PictureDropFilter : public QObject {

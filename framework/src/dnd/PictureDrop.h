@@ -19,7 +19,7 @@ class RectControl;
 void InstallPictureDrop(QWidget* widget, RectControl* control);
 
 // The MIME type of this program's own drags; its data is the process id.
-inline constexpr const char* OwnDragMimeType = "application/x-rbframework-drag";
+inline constexpr const char* kOwnDragMimeType = "application/x-rbframework-drag";
 
 // The picture the drop carries: this program's own dragged picture, image
 // data, or the first local picture file; nil when there is none.

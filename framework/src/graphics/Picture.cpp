@@ -18,7 +18,7 @@ namespace {
 
 bool ValidSide(std::int32_t side)
 {
-    return side >= 1 && side <= Picture::MaxSide;
+    return side >= 1 && side <= Picture::kMaxSide;
 }
 
 bool EveryPixelOpaque(const QImage& image)
@@ -203,7 +203,7 @@ std::unique_ptr<PictureData> WhiteData(std::int32_t width, std::int32_t height, 
         throw UsageException("a picture's depth must be 32, not " + std::to_string(depth));
     if (!ValidSide(width) || !ValidSide(height))
         throw UsageException("a picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                             " pixels is outside 1 to " + std::to_string(Picture::MaxSide));
+                             " pixels is outside 1 to " + std::to_string(Picture::kMaxSide));
     auto data = std::make_unique<PictureData>();
     data->colour = QImage(width, height, QImage::Format_RGB32);
     data->colour.fill(Qt::white);

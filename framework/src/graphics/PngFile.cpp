@@ -13,12 +13,12 @@
 namespace rb {
 namespace {
 
-constexpr char Signature[] = "\x89PNG\r\n\x1a\n";
-constexpr qsizetype SignatureSize = 8;
+constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+constexpr qsizetype kSignatureSize = 8;
 // Length, type and checksum around each chunk's data.
-constexpr qsizetype ChunkFrame = 12;
+constexpr qsizetype kChunkFrame = 12;
 // More than the largest picture's pixels, 16 bits a channel, stored uncompressed.
-constexpr qint64 MaxFileBytes = qint64(Picture::MaxSide) * Picture::MaxSide * 8 + (1 << 20);
+constexpr qint64 kMaxFileBytes = qint64(Picture::kMaxSide) * Picture::kMaxSide * 8 + (1 << 20);
 
 std::uint32_t BigEndian32(const QByteArray& bytes, qsizetype at)
 {
@@ -28,17 +28,17 @@ std::uint32_t BigEndian32(const QByteArray& bytes, qsizetype at)
 
 bool ValidSide(int side)
 {
-    return side >= 1 && side <= Picture::MaxSide;
+    return side >= 1 && side <= Picture::kMaxSide;
 }
 
 // The size in the header chunk, which comes first; an empty size where there
 // is none.
 QSize HeaderSize(const QByteArray& bytes)
 {
-    if (bytes.size() < SignatureSize + ChunkFrame + 8 || bytes.mid(SignatureSize + 4, 4) != "IHDR")
+    if (bytes.size() < kSignatureSize + kChunkFrame + 8 || bytes.mid(kSignatureSize + 4, 4) != "IHDR")
         return {};
     const auto side = [&](qsizetype at) { return static_cast<int>(std::min<std::uint32_t>(BigEndian32(bytes, at), 1u << 30)); };
-    return {side(SignatureSize + 8), side(SignatureSize + 12)};
+    return {side(kSignatureSize + 8), side(kSignatureSize + 12)};
 }
 
 // Every chunk whole and with its checksum, some image data among them, and
@@ -46,9 +46,9 @@ QSize HeaderSize(const QByteArray& bytes)
 bool WholeChunks(const QByteArray& bytes)
 {
     bool data = false;
-    for (qsizetype at = SignatureSize; at + ChunkFrame <= bytes.size();) {
+    for (qsizetype at = kSignatureSize; at + kChunkFrame <= bytes.size();) {
         const std::uint32_t length = BigEndian32(bytes, at);
-        if (length > static_cast<std::uint32_t>(bytes.size() - at - ChunkFrame))
+        if (length > static_cast<std::uint32_t>(bytes.size() - at - kChunkFrame))
             return false;
         const char* type = bytes.constData() + at + 4;
         if (crc32(0, reinterpret_cast<const Bytef*>(type), length + 4) != BigEndian32(bytes, at + 8 + length))
@@ -57,7 +57,7 @@ bool WholeChunks(const QByteArray& bytes)
         if (name == "IEND")
             return data;
         data = data || name == "IDAT";
-        at += ChunkFrame + length;
+        at += kChunkFrame + length;
     }
     return false;
 }
@@ -68,8 +68,8 @@ std::shared_ptr<const PngFile> PngFile::Read(const std::filesystem::path& path, 
 {
     QFile file(QString::fromStdString(path.string()));
     // The signature and the header first, so that no other file is read whole.
-    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(SignatureSize + ChunkFrame + 13) : QByteArray();
-    if (!bytes.startsWith(QByteArray(Signature, SignatureSize))) {
+    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(kSignatureSize + kChunkFrame + 13) : QByteArray();
+    if (!bytes.startsWith(QByteArray(kSignature, kSignatureSize))) {
         complaint = "missing or not a PNG file";
         return nullptr;
     }
@@ -77,11 +77,11 @@ std::shared_ptr<const PngFile> PngFile::Read(const std::filesystem::path& path, 
     if (!ValidSide(size.width()) || !ValidSide(size.height())) {
         complaint = !size.isValid() ? "cannot be read: no header"
                                    : "a size of " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
-                                         " is refused; at most " + std::to_string(Picture::MaxSide) +
+                                         " is refused; at most " + std::to_string(Picture::kMaxSide) +
                                          " pixels either way";
         return nullptr;
     }
-    if (file.size() > MaxFileBytes) {
+    if (file.size() > kMaxFileBytes) {
         complaint = "a file of " + std::to_string(file.size()) + " bytes is refused";
         return nullptr;
     }

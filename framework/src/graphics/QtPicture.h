@@ -77,7 +77,7 @@ void PictureChanged(const Picture& picture);
 RB_FRAMEWORK_INTERNAL Ref<Picture> PictureFromImage(const QImage& image);
 
 // The PNG file as a picture; nil for a missing file, one that is no PNG, a
-// damaged or cut one, or one larger than Picture::MaxSide either way. The file
+// damaged or cut one, or one larger than Picture::kMaxSide either way. The file
 // is read and checked at once; its pixels are decoded at their first use.
 Ref<Picture> LoadPicture(const std::filesystem::path& path);
 

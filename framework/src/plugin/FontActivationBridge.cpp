@@ -38,7 +38,7 @@ void FollowActivation(const char* path, bool activated)
         return;
     const int id = QFontDatabase::addApplicationFont(QString::fromLocal8Bit(path));
     if (id < 0)
-        qCWarning(lcPlugin) << "the font database cannot read the activated font" << path;
+        qCWarning(rbPlugin) << "the font database cannot read the activated font" << path;
     else
         ids.emplace(path, id);
 }

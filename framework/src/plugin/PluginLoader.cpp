@@ -31,13 +31,13 @@ void LoadPlugin(const std::filesystem::path& file)
     // Never closed: the plug-in's records and functions stay in use.
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
-        qCWarning(lcPlugin).noquote() << QString::fromStdString("plugin '" + name + "': cannot be loaded (" +
+        qCWarning(rbPlugin).noquote() << QString::fromStdString("plugin '" + name + "': cannot be loaded (" +
                                                                 dlerror() + "); skipped");
         return;
     }
     auto main = reinterpret_cast<RbPluginMainFn>(dlsym(handle, "REALPluginMain"));
     if (main == nullptr) {
-        qCWarning(lcPlugin).noquote() << QString::fromStdString("plugin '" + name + "': no REALPluginMain; skipped");
+        qCWarning(rbPlugin).noquote() << QString::fromStdString("plugin '" + name + "': no REALPluginMain; skipped");
         dlclose(handle);
         return;
     }

@@ -1,3 +1,3 @@
 #include "plugin/PluginLog.h"
 
-Q_LOGGING_CATEGORY(lcPlugin, "rb.plugin")
+Q_LOGGING_CATEGORY(rbPlugin, "rb.plugin")

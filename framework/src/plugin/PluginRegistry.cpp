@@ -102,7 +102,7 @@ std::vector<std::string> PluginRegistry::EntrypointKeys() const
 
 void PluginRegistry::Refuse(const std::string& what, const std::string& reason) const
 {
-    qCWarning(lcPlugin).noquote() << QString::fromStdString("plugin '" + CurrentFile() + "': " + what + " refused: " + reason);
+    qCWarning(rbPlugin).noquote() << QString::fromStdString("plugin '" + CurrentFile() + "': " + what + " refused: " + reason);
 }
 
 void PluginRegistry::AddEntrypoint(std::string key, std::uintptr_t function)

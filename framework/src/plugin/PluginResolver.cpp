@@ -23,9 +23,9 @@ auto Shielded(const char* name, Callback callback) noexcept -> decltype(callback
     try {
         return callback();
     } catch (const std::exception& error) {
-        qCWarning(lcPlugin) << "callback" << name << "failed:" << error.what();
+        qCWarning(rbPlugin) << "callback" << name << "failed:" << error.what();
     } catch (...) {
-        qCWarning(lcPlugin) << "callback" << name << "failed";
+        qCWarning(rbPlugin) << "callback" << name << "failed";
     }
     if constexpr (!std::is_void_v<decltype(callback())>)
         return {};
@@ -56,7 +56,7 @@ RbHostObject* PluginNewInstance(const char* className)
     return Shielded("PluginNewInstance", [&]() -> RbHostObject* {
         const auto described = className == nullptr ? nullptr : PluginRegistry::Instance().Class(className);
         if (!described) {
-            qCWarning(lcPlugin) << "PluginNewInstance: no class named" << QString::fromUtf8(className ? className : "(null)");
+            qCWarning(rbPlugin) << "PluginNewInstance: no class named" << QString::fromUtf8(className ? className : "(null)");
             return nullptr;
         }
         return static_cast<RbHostObject*>((new PluginObject(described))->PassToPlugin());

@@ -20,8 +20,8 @@ public:
 
 // The module's one entry point: its back end, which lives as long as the process.
 extern "C" using SoundBackendEntry = SoundBackend* ();
-inline constexpr const char* SoundBackendEntryName = "RbSoundBackend";
-inline constexpr const char* SoundBackendModuleName = "librbsound.so";
+inline constexpr const char* kSoundBackendEntryName = "RbSoundBackend";
+inline constexpr const char* kSoundBackendModuleName = "librbsound.so";
 
 // The back end, loaded on the first call; nullptr when the module cannot be
 // loaded, which the first such call says on standard error.

@@ -9,7 +9,7 @@ namespace rb {
 namespace {
 
 // The chunks before a WAV file's data are looked for in its first bytes only.
-constexpr std::size_t WavHeadBytes = 64 * 1024;
+constexpr std::size_t kWavHeadBytes = 64 * 1024;
 
 std::string ReadAt(std::ifstream& file, std::uintmax_t offset, std::size_t count)
 {
@@ -107,7 +107,7 @@ Ref<Sound> LoadSound(const std::filesystem::path& path)
         qCWarning(rbSound, "sound '%s': missing or unreadable", name.c_str());
         return {};
     }
-    const std::string head = ReadAt(file, 0, WavHeadBytes);
+    const std::string head = ReadAt(file, 0, kWavHeadBytes);
     if (IsPcm16Wav(head, size))
         return New<Sound>(name, MakeEffectPlayer(path));
     if (head.compare(0, 4, "RIFF") != 0 && IsMp3(file))

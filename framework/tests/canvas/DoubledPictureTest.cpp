@@ -23,8 +23,8 @@ namespace {
 using rb::Picture;
 using rb::Ref;
 
-constexpr QRgb Red = qRgb(220, 20, 20);
-constexpr QRgb Blue = qRgb(20, 20, 220);
+constexpr QRgb kRed = qRgb(220, 20, 20);
+constexpr QRgb kBlue = qRgb(20, 20, 220);
 
 class DoubledPictureTest : public CanvasFixture {
 protected:
@@ -45,13 +45,13 @@ protected:
         image.fill(Qt::transparent);
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 4; ++x)
-                image.setPixel(x, y, Red);
+                image.setPixel(x, y, kRed);
         image.save(folder_.filePath(name), "PNG");
         QImage twice(doubledSize, QImage::Format_ARGB32);
         twice.fill(Qt::transparent);
         for (int y = 0; y < twice.height(); ++y)
             for (int x = 0; x < twice.width() / 2; ++x)
-                twice.setPixel(x, y, (x + y) % 2 == 0 ? Red : Blue);
+                twice.setPixel(x, y, (x + y) % 2 == 0 ? kRed : kBlue);
         twice.save(folder_.filePath(doubled), "PNG");
     }
 
@@ -72,7 +72,7 @@ protected:
     {
         for (int y = 0; y < 12; ++y)
             for (int x = 0; x < 8; ++x)
-                if (shown.pixel(deviceTopLeft + QPoint(x, y)) != ((x + y) % 2 == 0 ? Red : Blue))
+                if (shown.pixel(deviceTopLeft + QPoint(x, y)) != ((x + y) % 2 == 0 ? kRed : kBlue))
                     return false;
         return true;
     }
@@ -140,15 +140,15 @@ TEST_F(DoubledPictureTest, ARenderingMadeLaterShowsWhatWasDrawnBefore)
         if (intoMask)
             picture->Mask(true)->Graphics()->DrawPicture(Filled(Qt::white, 4, 6), 12, 0);
         else
-            picture->Graphics()->DrawPicture(Filled(Blue, 4, 6), 12, 0);
+            picture->Graphics()->DrawPicture(Filled(kBlue, 4, 6), 12, 0);
         picture->Graphics()->DrawPicture(Open("item.png"), 0, 0);
         auto canvas = AddCanvas("Board", 0, 0, 40, 30);
-        canvas->Backdrop(Filled(Blue, 40, 30));
+        canvas->Backdrop(Filled(kBlue, 40, 30));
         DrawsOnPaint(canvas, picture);
         Show();
         const QImage shown = Shown(canvas);
         EXPECT_TRUE(ShowsChecker(shown, {20, 10}));
-        EXPECT_EQ(shown.pixel(46, 14), Blue);
+        EXPECT_EQ(shown.pixel(46, 14), kBlue);
         EXPECT_EQ(shown.pixel(54, 14), qRgb(255, 255, 255));
     }
 }
@@ -168,7 +168,7 @@ TEST_F(DoubledPictureTest, ADoubledFileOfAnotherSizeIsLeftAside)
         Show();
         const QImage shown = Shown(canvas);
         EXPECT_FALSE(ShowsChecker(shown, {20, 10}));
-        EXPECT_EQ(shown.pixel(22, 12), Red);
+        EXPECT_EQ(shown.pixel(22, 12), kRed);
     }
 }
 

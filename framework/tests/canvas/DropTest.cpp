@@ -94,7 +94,7 @@ TEST_F(DropTest, DropRaisesDropObjectSayingWhetherAPictureCame)
         {"a damaged picture file", [](QMimeData& d) { d.setUrls({Shared("truncated.png")}); }, true, {}},
         {"a picture file too large", [](QMimeData& d) { d.setUrls({Shared("huge.png")}); }, true, {}},
         {"a picture too large",
-         [](QMimeData& d) { d.setImageData(Image(Qt::red, rb::Picture::MaxSide + 1, 1)); }, true, {}},
+         [](QMimeData& d) { d.setImageData(Image(Qt::red, rb::Picture::kMaxSide + 1, 1)); }, true, {}},
         {"this program's drag without a picture", [](QMimeData& d) { d.setData("application/x-rbframework-drag", "1"); },
          true, {}},
         {"data of no known kind", [](QMimeData& d) { d.setData("application/x-unknown", "?"); }, false, {}},

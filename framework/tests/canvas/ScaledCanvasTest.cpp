@@ -18,14 +18,14 @@
 
 namespace {
 
-constexpr double Scale = 0.875;
-constexpr int Spacing = 7; // lines one row or column further on than the scale drops
+constexpr double kScale = 0.875;
+constexpr int kSpacing = 7; // lines one row or column further on than the scale drops
 
 class ScaledCanvasTest : public CanvasFixture {
 protected:
     void SetUp() override
     {
-        rb::testing::SetScreenScale(Scale);
+        rb::testing::SetScreenScale(kScale);
         CanvasFixture::SetUp();
     }
 
@@ -43,7 +43,7 @@ protected:
         image.fill(Qt::white);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                if (x % Spacing == 3 || y % Spacing == 3)
+                if (x % kSpacing == 3 || y % kSpacing == 3)
                     image.setPixel(x, y, qRgb(0, 0, 0));
         return rb::testing::PictureFromImage(image);
     }
@@ -58,12 +58,12 @@ protected:
                     least = std::min(least, qGray(screen.pixel(x, y)));
             return least;
         };
-        const auto onScreen = [](int design) { return static_cast<int>(std::floor(design * Scale)); };
-        for (int y = 3; y < height; y += Spacing) {
+        const auto onScreen = [](int design) { return static_cast<int>(std::floor(design * kScale)); };
+        for (int y = 3; y < height; y += kSpacing) {
             SCOPED_TRACE(testing::Message() << "row " << y);
             EXPECT_LT(darkest(onScreen(1), onScreen(2), onScreen(y), onScreen(y + 1)), 160);
         }
-        for (int x = 3; x < width; x += Spacing) {
+        for (int x = 3; x < width; x += kSpacing) {
             SCOPED_TRACE(testing::Message() << "column " << x);
             EXPECT_LT(darkest(onScreen(x), onScreen(x + 1), onScreen(1), onScreen(2)), 160);
         }

@@ -18,14 +18,14 @@ int32_t Zero()
     return 0;
 }
 
-const RbMethodRecord goodMethods[] = {{Word(&Zero), 0, Word("Zero as integer"), 0}};
-const RbMethodRecord noFunction[] = {{0, 0, Word("Nothing as integer"), 0}};
-const RbMethodRecord noDeclaration[] = {{Word(&Zero), 0, 0, 0}};
-const RbPropertyRecord stringWithStandardGetter[] = {
+const RbMethodRecord kGoodMethods[] = {{Word(&Zero), 0, Word("Zero as integer"), 0}};
+const RbMethodRecord kNoFunction[] = {{0, 0, Word("Nothing as integer"), 0}};
+const RbMethodRecord kNoDeclaration[] = {{Word(&Zero), 0, 0, 0}};
+const RbPropertyRecord kStringWithStandardGetter[] = {
     {0, Word("Text"), Word("String"), 0, RB_STANDARD_GETTER, 0, 0, {}}};
-const RbPropertyRecord integerPastTheData[] = {
+const RbPropertyRecord kIntegerPastTheData[] = {
     {0, Word("Handle"), Word("Integer"), 0, RB_STANDARD_GETTER, 0, 0, {}}};
-const RbPropertyRecord noGetter[] = {{0, Word("Handle"), Word("Integer"), 0, 0, 0, 0, {}}};
+const RbPropertyRecord kNoGetter[] = {{0, Word("Handle"), Word("Integer"), 0, 0, 0, 0, {}}};
 
 RbClassDefinition Good(const char* name)
 {
@@ -33,8 +33,8 @@ RbClassDefinition Good(const char* name)
     record.version = RB_PLUGIN_RECORD_VERSION;
     record.name = Word(name);
     record.instanceDataSize = 4;
-    record.methods = Word(goodMethods);
-    record.methodCount = std::size(goodMethods);
+    record.methods = Word(kGoodMethods);
+    record.methodCount = std::size(kGoodMethods);
     return record;
 }
 
@@ -46,34 +46,34 @@ RbClassDefinition Bad(Change change)
     return record;
 }
 
-const RbClassDefinition goodBefore = Good("GoodBeforeTest");
-const RbClassDefinition goodAfter = Good("GoodAfterTest");
-const RbClassDefinition badClasses[] = {
+const RbClassDefinition kGoodBefore = Good("GoodBeforeTest");
+const RbClassDefinition kGoodAfter = Good("GoodAfterTest");
+const RbClassDefinition kBadClasses[] = {
     Bad([](RbClassDefinition& r) { r.version = 8; }),
     Bad([](RbClassDefinition& r) { r.name = 0; }),
     Bad([](RbClassDefinition& r) { r.methodCount = RB_PLUGIN_MAX_TABLE_COUNT + 1; }),
     Bad([](RbClassDefinition& r) { r.methods = 0; }),
     Bad([](RbClassDefinition& r) { r.sharedMethods = 0; r.sharedMethodCount = 3; }),
-    Bad([](RbClassDefinition& r) { r.methods = Word(noFunction); }),
-    Bad([](RbClassDefinition& r) { r.methods = Word(noDeclaration); }),
-    Bad([](RbClassDefinition& r) { r.properties = Word(stringWithStandardGetter); r.propertyCount = 1; }),
+    Bad([](RbClassDefinition& r) { r.methods = Word(kNoFunction); }),
+    Bad([](RbClassDefinition& r) { r.methods = Word(kNoDeclaration); }),
+    Bad([](RbClassDefinition& r) { r.properties = Word(kStringWithStandardGetter); r.propertyCount = 1; }),
     Bad([](RbClassDefinition& r) {
-        r.properties = Word(integerPastTheData);
+        r.properties = Word(kIntegerPastTheData);
         r.propertyCount = 1;
         r.instanceDataSize = 2;
     }),
-    Bad([](RbClassDefinition& r) { r.properties = Word(noGetter); r.propertyCount = 1; }),
+    Bad([](RbClassDefinition& r) { r.properties = Word(kNoGetter); r.propertyCount = 1; }),
     Bad([](RbClassDefinition& r) { r.name = Word("Broken\nName"); r.methods = 0; }),
     Good("GoodBeforeTest"),
 };
-const RbClassDefinition badExtensions[] = {
+const RbClassDefinition kBadExtensions[] = {
     Bad([](RbClassDefinition& r) { r.version = 0; r.name = Word("folderitem"); }),
     Bad([](RbClassDefinition& r) { r.name = 0; }),
 };
 
-const RbMethodRecord goodGlobalBefore = {Word(&Zero), 0, Word("GoodBeforeTest as integer"), 0};
-const RbMethodRecord goodGlobalAfter = {Word(&Zero), 0, Word("GoodAfterTest as integer"), 0};
-const RbMethodRecord badGlobals[] = {noFunction[0], noDeclaration[0], goodGlobalBefore};
+const RbMethodRecord kGoodGlobalBefore = {Word(&Zero), 0, Word("GoodBeforeTest as integer"), 0};
+const RbMethodRecord kGoodGlobalAfter = {Word(&Zero), 0, Word("GoodAfterTest as integer"), 0};
+const RbMethodRecord kBadGlobals[] = {kNoFunction[0], kNoDeclaration[0], kGoodGlobalBefore};
 
 } // namespace
 
@@ -85,17 +85,17 @@ void REALPluginMain(RbResolver resolver)
     const auto registerMethod = reinterpret_cast<RbPluginRegisterMethodFn>(resolver("PluginRegisterMethod"));
     reinterpret_cast<RbRegisterPluginVersionFn>(resolver("RegisterPluginVersion"))(RB_PLUGIN_RECORD_VERSION);
 
-    registerClass(&goodBefore);
-    registerMethod(&goodGlobalBefore);
-    for (const RbClassDefinition& record : badClasses)
+    registerClass(&kGoodBefore);
+    registerMethod(&kGoodGlobalBefore);
+    for (const RbClassDefinition& record : kBadClasses)
         registerClass(&record);
     registerClass(nullptr);
-    for (const RbClassDefinition& record : badExtensions)
+    for (const RbClassDefinition& record : kBadExtensions)
         registerExtension(&record);
     registerExtension(nullptr);
-    for (const RbMethodRecord& record : badGlobals)
+    for (const RbMethodRecord& record : kBadGlobals)
         registerMethod(&record);
     registerMethod(nullptr);
-    registerClass(&goodAfter);
-    registerMethod(&goodGlobalAfter);
+    registerClass(&kGoodAfter);
+    registerMethod(&kGoodGlobalAfter);
 }

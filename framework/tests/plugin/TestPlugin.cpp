@@ -115,20 +115,20 @@ int32_t DestroyedCount()
     return destroyed;
 }
 
-const RbPropertyRecord counterProperties[] = {
+const RbPropertyRecord kCounterProperties[] = {
     {0, Word("Zeroed"), Word("Integer"), 0, RB_STANDARD_GETTER, 0, offsetof(CounterData, zeroedAtConstruction), {}},
     {0, Word("Value"), Word("Integer"), 0, RB_STANDARD_GETTER, 0, offsetof(CounterData, value), {}},
     {0, Word("Serial"), Word("Integer"), 0, Word(&Serial), 0, 0, {}},
     {0, Word("Label"), Word("String"), 0, Word(&Label), 0, 0, {}},
 };
 
-const RbMethodRecord counterMethods[] = {
+const RbMethodRecord kCounterMethods[] = {
     {Word(&SetValue), 0, Word("SetValue(value as integer)"), 0},
     {Word(&AddInto), 0, Word("AddInto(byref total as integer)"), 0},
     {Word(&Twin), 0, Word("Twin as CounterTest"), 0},
 };
 
-const RbMethodRecord counterSharedMethods[] = {
+const RbMethodRecord kCounterSharedMethods[] = {
     {Word(&MakeCounter), 0, Word("Make as CounterTest"), 0},
     {Word(&ConstructedCount), 0, Word("ConstructedCount as integer"), 0},
     {Word(&DestroyedCount), 0, Word("DestroyedCount as integer"), 0},
@@ -136,14 +136,14 @@ const RbMethodRecord counterSharedMethods[] = {
 
 RbClassDefinition CounterClass()
 {
-    RbClassDefinition record = ClassRecord("CounterTest", counterMethods);
+    RbClassDefinition record = ClassRecord("CounterTest", kCounterMethods);
     record.instanceDataSize = sizeof(CounterData);
     record.constructor = Word(&ConstructCounter);
     record.destructor = Word(&DestroyCounter);
-    record.properties = Word(counterProperties);
-    record.propertyCount = std::size(counterProperties);
-    record.sharedMethods = Word(counterSharedMethods);
-    record.sharedMethodCount = std::size(counterSharedMethods);
+    record.properties = Word(kCounterProperties);
+    record.propertyCount = std::size(kCounterProperties);
+    record.sharedMethods = Word(kCounterSharedMethods);
+    record.sharedMethodCount = std::size(kCounterSharedMethods);
     return record;
 }
 
@@ -153,7 +153,7 @@ int32_t Answer(RbHostObject*)
     return 42;
 }
 
-const RbMethodRecord plainMethods[] = {{Word(&Answer), 0, Word("Answer as integer"), 0}};
+const RbMethodRecord kPlainMethods[] = {{Word(&Answer), 0, Word("Answer as integer"), 0}};
 
 // The extension of "folderitem".
 int32_t SpecNameLength(RbHostObject* file, RbBoolean)
@@ -170,7 +170,7 @@ int32_t FlagByte(RbHostObject*, RbBoolean flag)
     return flag;
 }
 
-const RbMethodRecord fileMethods[] = {
+const RbMethodRecord kFileMethods[] = {
     {Word(&SpecNameLength), 0, Word("SpecNameLengthTest(Unused as boolean) as integer"), 0},
     {Word(&FlagByte), 0, Word("FlagByteTest(Flag as boolean) as integer"), 0},
 };
@@ -197,13 +197,13 @@ RbHostString* ToUTF8(RbHostString* text, int32_t encoding)
     return converted;
 }
 
-const RbMethodRecord specRoundTrip = {Word(&SpecRoundTrip), 0,
+const RbMethodRecord kSpecRoundTrip = {Word(&SpecRoundTrip), 0,
                                       Word("SpecRoundTripTest(file as folderitem) as folderitem"), 0};
-const RbMethodRecord toUTF8 = {Word(&ToUTF8), 0, Word("ToUTF8Test(text as string, encoding as integer) as string"), 0};
+const RbMethodRecord kToUTF8 = {Word(&ToUTF8), 0, Word("ToUTF8Test(text as string, encoding as integer) as string"), 0};
 
-const RbClassDefinition counterClass = CounterClass();
-const RbClassDefinition plainClass = ClassRecord("PlainTest", plainMethods);
-const RbClassDefinition fileExtension = ClassRecord("folderitem", fileMethods);
+const RbClassDefinition kCounterClass = CounterClass();
+const RbClassDefinition kPlainClass = ClassRecord("PlainTest", kPlainMethods);
+const RbClassDefinition kFileExtension = ClassRecord("folderitem", kFileMethods);
 
 } // namespace
 
@@ -211,9 +211,9 @@ void REALPluginMain(RbResolver resolver)
 {
     storedResolver = resolver;
     Callback<RbRegisterPluginVersionFn>("RegisterPluginVersion")(RB_PLUGIN_RECORD_VERSION);
-    Callback<RbPluginRegisterClassFn>("PluginRegisterClass")(&counterClass);
-    Callback<RbPluginRegisterClassFn>("PluginRegisterClass")(&plainClass);
-    Callback<RbPluginRegisterClassExtensionFn>("PluginRegisterClassExtension")(&fileExtension);
-    Callback<RbPluginRegisterMethodFn>("PluginRegisterMethod")(&specRoundTrip);
-    Callback<RbPluginRegisterMethodFn>("PluginRegisterMethod")(&toUTF8);
+    Callback<RbPluginRegisterClassFn>("PluginRegisterClass")(&kCounterClass);
+    Callback<RbPluginRegisterClassFn>("PluginRegisterClass")(&kPlainClass);
+    Callback<RbPluginRegisterClassExtensionFn>("PluginRegisterClassExtension")(&kFileExtension);
+    Callback<RbPluginRegisterMethodFn>("PluginRegisterMethod")(&kSpecRoundTrip);
+    Callback<RbPluginRegisterMethodFn>("PluginRegisterMethod")(&kToUTF8);
 }

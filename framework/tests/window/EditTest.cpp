@@ -227,7 +227,7 @@ struct Arrival {
     std::function<void(QWidget* textWidget, const QString& text)> deliver;
 };
 
-const Arrival arrivals[] = {
+const Arrival kArrivals[] = {
     {"input method", {}, [](QWidget*, const QString& text) {
          QInputMethodEvent event(QString(), {});
          event.setCommitString(text);
@@ -273,13 +273,13 @@ const Arrival arrivals[] = {
 
 const Arrival& MiddleButton()
 {
-    return arrivals[std::size(arrivals) - 1];
+    return kArrivals[std::size(kArrivals) - 1];
 }
 
 TEST_F(EditTest, TextArrivingWithoutKeysIsTypedInThroughKeyDown)
 {
     swallow_ = [](const std::string& key) { return key == " " || key == "b"; };
-    for (const auto& arrival : arrivals) {
+    for (const auto& arrival : kArrivals) {
         if (&arrival == &MiddleButton())
             continue; // its own test below, which needs a primary selection
         for (const rb::Ref<rb::TextEdit>& edit : Edits()) {
@@ -329,14 +329,14 @@ TEST_F(EditTest, TypedInTextStopsAtLimitTextAndKeepsLineBreaksOnlyWhereLinesAre)
         SCOPED_TRACE(c.edit->Name() + " " + c.pasted.toStdString());
         c.edit->LimitText(c.limit);
         Fill(c.edit, "x");
-        arrivals[0].deliver(TextWidget(c.edit), c.pasted);
+        kArrivals[0].deliver(TextWidget(c.edit), c.pasted);
         EXPECT_EQ(keys_, c.offered);
         EXPECT_EQ(c.edit->Text(), c.after);
     }
     area_->LimitText(0);
     rb::SetProperties(area_, rb::PropertyList().Boolean("Multiline", false).Bytes());
     Fill(area_, "x");
-    arrivals[0].deliver(TextWidget(area_), "1\n2");
+    kArrivals[0].deliver(TextWidget(area_), "1\n2");
     EXPECT_EQ(area_->Text(), "x12") << "an area designed with one line holds no line break";
 }
 
@@ -346,8 +346,8 @@ TEST_F(EditTest, AReadOnlyEditTakesNoTextWithoutKeys)
         SCOPED_TRACE(edit->Name());
         edit->ReadOnly(true);
         Fill(edit, "x");
-        arrivals[0].deliver(TextWidget(edit), "12");
-        arrivals[1].deliver(TextWidget(edit), "34");
+        kArrivals[0].deliver(TextWidget(edit), "12");
+        kArrivals[1].deliver(TextWidget(edit), "34");
         EXPECT_EQ(keys_, std::vector<std::string>{});
         EXPECT_EQ(edit->Text(), "x");
     }

@@ -28,7 +28,7 @@ TEST(PropertyListBuilder, WritesEachTypeAsTheDesignedListsHoldIt)
     const std::vector<Case> cases = {
         {"Integer, big-endian", rb::PropertyList().Integer("Left", 0x01020304), "Left \x01\x02\x03\x04"s},
         {"negative Integer", rb::PropertyList().Integer("Top", -2), "Top \xFF\xFF\xFF\xFE"s},
-        {"no control array", rb::PropertyList().Integer("Index", rb::Control::NoIndex), "Index \x80\0\0\0"s},
+        {"no control array", rb::PropertyList().Integer("Index", rb::Control::kNoIndex), "Index \x80\0\0\0"s},
         {"Boolean True", rb::PropertyList().Boolean("Visible", true), "Visible \x01"s},
         {"Boolean False", rb::PropertyList().Boolean("Bold", false), "Bold \0"s},
         {"Color", rb::PropertyList().Color("TextColor", 0x12AB34), "TextColor \x12\xAB\x34"s},
@@ -71,8 +71,8 @@ TEST_F(PropertyListTest, EachEntrySetsItsProperty)
              EXPECT_EQ(WidgetOf(t)->geometry(), QRect(45, -3, 300, 20));
          }},
         {"index", rb::PropertyList().Integer("Index", 2), [](const rb::StaticText& t) { EXPECT_EQ(t.Index(), 2); }},
-        {"no index", rb::PropertyList().Integer("Index", rb::Control::NoIndex),
-         [](const rb::StaticText& t) { EXPECT_EQ(t.Index(), rb::Control::NoIndex); }},
+        {"no index", rb::PropertyList().Integer("Index", rb::Control::kNoIndex),
+         [](const rb::StaticText& t) { EXPECT_EQ(t.Index(), rb::Control::kNoIndex); }},
         {"locks", rb::PropertyList().Boolean("LockBottom", true).Boolean("LockRight", true),
          [](const rb::StaticText& t) {
              EXPECT_TRUE(t.LockBottom());

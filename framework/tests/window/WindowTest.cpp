@@ -338,7 +338,7 @@ TEST_F(WindowTest, ControlsAreFoundByNameAndByNameAndIndex)
     ASSERT_FALSE(box1.IsNil());
     EXPECT_EQ(box1->Index(), 1);
     EXPECT_EQ(rb::RuntimeWindowControlByName(window, "wbox")->Index(), 0);
-    EXPECT_EQ(rb::RuntimeWindowControlByName(window, "Canvas1")->Index(), rb::Control::NoIndex);
+    EXPECT_EQ(rb::RuntimeWindowControlByName(window, "Canvas1")->Index(), rb::Control::kNoIndex);
     EXPECT_TRUE(rb::RuntimeWindowControlByNameIndex(window, "wbox", 3).IsNil());
     EXPECT_TRUE(rb::RuntimeWindowControlByName(window, "Canvas2").IsNil());
     EXPECT_EQ(box1->DesignName(), "TestWindow.wbox");

@@ -29,7 +29,7 @@ struct Place {
     std::int32_t y;
 };
 
-constexpr Place Boxes[] = {{45, 173}, {352, 166}, {656, 173}};
+constexpr Place kBoxes[] = {{45, 173}, {352, 166}, {656, 173}};
 
 // Where the picture shows on the board: centred in the box (lowered by 15
 // when not as high as it), or where the served item stands, moved by the drag.
@@ -38,7 +38,7 @@ Place Where(const rb::Ref<rb::Picture>& picture, const std::string& mode, std::i
     const double w = picture->Width();
     const double h = picture->Height();
     if (mode == "box") {
-        const Place box = Boxes[a];
+        const Place box = kBoxes[a];
         const double lowered = picture->Height() == 239 ? 0.0 : 15.0;
         return {box.x + rb::DoubleToInteger(150.0 - w / 2.0),
                 box.y + rb::DoubleToInteger(119.5 - h / 2.0 + lowered)};
