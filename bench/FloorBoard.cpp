@@ -1,7 +1,7 @@
 #include "FloorBoard.h"
 
-#include <QPaintEvent>
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -93,8 +93,7 @@ void FloorBoard::paintEvent(QPaintEvent* event)
     painter.setClipRegion(event->region());
     painter.scale(scale_, scale_);
     // Smoothing only where an image pixel is not a device pixel, as the board.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          painter.deviceTransform().m11() != rows_.devicePixelRatio());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, painter.deviceTransform().m11() != rows_.devicePixelRatio());
     const int boardWidth = Width(rows_);
     painter.drawImage(QPointF(0, 0), rows_);
     painter.drawImage(QPointF(CentredLeft(boardWidth, scoresign_), 55), scoresign_);

@@ -127,7 +127,8 @@ void DropOnBox(benchmark::State& state)
         }
     }
 }
-BENCHMARK(DropOnBox)->ArgName("right")->Arg(0)->Arg(1)->Iterations(300)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(DropOnBox)->ArgName("right")->Arg(0)->Arg(1)->Iterations(300)->MeasureProcessCPUTime()->Unit(
+    benchmark::kMicrosecond);
 
 // A new game's catalogue once every picture is loaded.
 void dodict(benchmark::State& state)

@@ -192,7 +192,8 @@ const RbClassDefinition kFolderItemExtension = ClassRecord({
 });
 
 const RbMethodRecord kGenerationCountMethod = Method(&FontGenerationCountKWX, "FontGenerationCountKWX as integer");
-const RbMethodRecord kGetFontFamilyMethod = Method(&GetFontFamilyKWX, "GetFontFamilyKWX(name as string) as FontFamilyKWX");
+const RbMethodRecord kGetFontFamilyMethod =
+    Method(&GetFontFamilyKWX, "GetFontFamilyKWX(name as string) as FontFamilyKWX");
 
 } // namespace
 

@@ -36,9 +36,8 @@ RbHostString* HostStringFromPascal(const unsigned char* text, uint32_t encoding)
 
 RbHostString* FormatCodeString(FourCharCode code)
 {
-    const unsigned char bytes[4] = {
-        static_cast<unsigned char>(code >> 24), static_cast<unsigned char>(code >> 16),
-        static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code)};
+    const unsigned char bytes[4] = {static_cast<unsigned char>(code >> 24), static_cast<unsigned char>(code >> 16),
+                                    static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code)};
     bool ascii = true;
     for (const unsigned char byte : bytes)
         ascii = ascii && byte < 0x80;

@@ -32,7 +32,8 @@ constexpr std::array<const char*, 4> kClassNames = {nullptr, "FuzzKWX", "folderi
 constexpr std::array<const char*, 5> kDeclarations = {nullptr, "Close", "Reset", "Name as string",
                                                       "Font(Style as integer) as FontKWX"};
 constexpr std::array<const char*, 4> kPropertyNames = {nullptr, "Handle", "Format", "File"};
-constexpr std::array<const char*, 6> kPropertyTypes = {nullptr, "Integer", "integer", "String", "Folderitem", "Boolean"};
+constexpr std::array<const char*, 6> kPropertyTypes = {nullptr,  "Integer",    "integer",
+                                                       "String", "Folderitem", "Boolean"};
 // The largest instance data the host takes.
 constexpr std::uintptr_t kMaxInstanceDataSize = 1 << 20;
 constexpr std::int32_t kGetterValue = 0x4B575831;
@@ -228,7 +229,8 @@ bool PropertyIsBad(const RbPropertyRecord& property, std::uintptr_t dataSize)
 bool IsBad(const Shape& shape)
 {
     const RbClassDefinition& record = shape.record;
-    if (record.version != RB_PLUGIN_RECORD_VERSION || record.name == 0 || record.instanceDataSize > kMaxInstanceDataSize)
+    if (record.version != RB_PLUGIN_RECORD_VERSION || record.name == 0 ||
+        record.instanceDataSize > kMaxInstanceDataSize)
         return true;
     if (TableIsBad(record.properties, record.propertyCount) ||
         std::any_of(shape.properties.begin(), shape.properties.end(),
@@ -321,7 +323,8 @@ void CheckMethods(const rb::Ref<rb::Object>& object, const rb::PluginClass& desc
         rbfuzz::Require(rb::PluginMethod(object, declaration) ==
                             reinterpret_cast<void*>(FirstFunction(shape.methods, declaration)),
                         "an instance method is not the first of its declaration");
-        rbfuzz::Require(rb::testing::SharedMethod(described, declaration) == FirstFunction(shape.sharedMethods, declaration),
+        rbfuzz::Require(rb::testing::SharedMethod(described, declaration) ==
+                            FirstFunction(shape.sharedMethods, declaration),
                         "a shared method is not the first of its declaration");
     }
 }
@@ -351,7 +354,8 @@ void CheckProperty(const rb::Ref<rb::Object>& object, const RbPropertyRecord& pr
 {
     const std::string name = Text(property.name);
     if (IsInteger(property.type)) {
-        const std::int32_t expected = property.getter == RB_STANDARD_GETTER ? ValueAt(property.valueOffset) : kGetterValue;
+        const std::int32_t expected =
+            property.getter == RB_STANDARD_GETTER ? ValueAt(property.valueOffset) : kGetterValue;
         rbfuzz::Require(rb::IntegerProperty(object, name) == expected, "an Integer property has the wrong value");
         rbfuzz::Require(Throws([&] { rb::ObjectProperty(object, name); }), "an Integer property was read as an object");
         return;
@@ -381,7 +385,8 @@ void CheckInstance(const rb::PluginClass& described, const Shape& shape, Make ma
     {
         const rb::Ref<rb::Object> object = make();
         rbfuzz::Require(!object.IsNil(), "a registered class gave no instance");
-        rbfuzz::Require(current.constructed == (shape.record.constructor != 0 ? 1 : 0), "the constructor did not run once");
+        rbfuzz::Require(current.constructed == (shape.record.constructor != 0 ? 1 : 0),
+                        "the constructor did not run once");
         CheckProperties(object, shape);
         CheckMethods(object, described, shape);
         rbfuzz::Require(current.destroyed == 0, "the destructor ran while the instance was held");
@@ -423,7 +428,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckInstance(*described, shape, [&] { return rb::testing::NewPluginObject(described); });
     if (fresh) {
         static const auto newInstance = rbfuzz::HostCallback<RbPluginNewInstanceFn>("PluginNewInstance");
-        CheckInstance(*described, shape, [&] { return rb::AdoptPluginResult(newInstance(Text(shape.record.name).c_str())); });
+        CheckInstance(*described, shape,
+                      [&] { return rb::AdoptPluginResult(newInstance(Text(shape.record.name).c_str())); });
     }
     return 0;
 }

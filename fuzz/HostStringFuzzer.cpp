@@ -43,8 +43,8 @@ std::optional<std::string> Convert(const rb::Ref<rb::Object>& string, std::uint3
     const std::optional<std::string> bytes = rb::HostStringBytes(converted);
     rbfuzz::Require(bytes.has_value(), "a conversion gave no host string");
     rbfuzz::Require(rb::HostStringEncoding(converted) == encoding, "a conversion is tagged with another encoding");
-    const auto* run = reinterpret_cast<const unsigned char*>(
-        static_cast<RbHostString*>(rb::HostObjectOf(converted))->text);
+    const auto* run =
+        reinterpret_cast<const unsigned char*>(static_cast<RbHostString*>(rb::HostObjectOf(converted))->text);
     rbfuzz::Require(run[0] == std::min<std::size_t>(bytes->size(), 255), "the run's length is wrong");
     rbfuzz::Require(std::memcmp(run + 1, bytes->data(), run[0]) == 0, "the run is not the string's start");
     return bytes;

@@ -162,7 +162,7 @@ rb::Ref<T> MakeControl(rb::Window& window, const std::string& name, const Design
     window.AddControl(name, control);
     const rb::Ref<rb::Window> self(&window);
     auto made = (index == rb::Control::kNoIndex ? rb::RuntimeWindowControlByName(self, name)
-                                               : rb::RuntimeWindowControlByNameIndex(self, name, index))
+                                                : rb::RuntimeWindowControlByNameIndex(self, name, index))
                     .template Cast<T>();
     if constexpr (requires { design.backdrop; })
         made->Backdrop(design.backdrop);

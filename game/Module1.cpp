@@ -16,6 +16,7 @@ struct CatalogueEntry {
 };
 
 // Catalogue order: "f1" to "f15", "v1" to "v15", "b1" to "b15".
+// clang-format off
 constexpr CatalogueEntry kCatalogue[] = {
     {"f1", apple},         {"f2", apricot},       {"f3", banana},         {"f4", blackberry},
     {"f5", blueberry},     {"f6", cherry},        {"f7", grapes},         {"f8", lemon},
@@ -30,6 +31,7 @@ constexpr CatalogueEntry kCatalogue[] = {
     {"b11", donut},        {"b12", englishmuffin}, {"b13", french_bread}, {"b14", frenchroll},
     {"b15", pancakes},
 };
+// clang-format on
 
 } // namespace
 

@@ -15,11 +15,26 @@ SoundItem* const allItems[] = {&bell2Item, &buzzItem, &childrenItem, &popItem, &
 
 } // namespace
 
-rb::Ref<rb::Sound> Bell2() { return bell2Item.Get(); }
-rb::Ref<rb::Sound> buzz() { return buzzItem.Get(); }
-rb::Ref<rb::Sound> MorningRain() { return morningRainItem.Get(); }
-rb::Ref<rb::Sound> children() { return childrenItem.Get(); }
-rb::Ref<rb::Sound> pop() { return popItem.Get(); }
+rb::Ref<rb::Sound> Bell2()
+{
+    return bell2Item.Get();
+}
+rb::Ref<rb::Sound> buzz()
+{
+    return buzzItem.Get();
+}
+rb::Ref<rb::Sound> MorningRain()
+{
+    return morningRainItem.Get();
+}
+rb::Ref<rb::Sound> children()
+{
+    return childrenItem.Get();
+}
+rb::Ref<rb::Sound> pop()
+{
+    return popItem.Get();
+}
 
 void InitSounds()
 {

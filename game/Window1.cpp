@@ -81,18 +81,17 @@ void Window1::CreateControls()
 
 void Window1::CreateControls0()
 {
-    auto board = MakeControl<rb::Canvas>(
-        *this, "Canvas1",
-        {.place = {.width = 1000,
-                   .height = 800,
-                   .tabIndex = 0,
-                   .lockLeft = true,
-                   .lockTop = true,
-                   .lockRight = true,
-                   .lockBottom = true},
-         .useFocusRing = false,
-         .eraseBackground = false,
-         .backdrop = rows()});
+    auto board = MakeControl<rb::Canvas>(*this, "Canvas1",
+                                         {.place = {.width = 1000,
+                                                    .height = 800,
+                                                    .tabIndex = 0,
+                                                    .lockLeft = true,
+                                                    .lockTop = true,
+                                                    .lockRight = true,
+                                                    .lockBottom = true},
+                                          .useFocusRing = false,
+                                          .eraseBackground = false,
+                                          .backdrop = rows()});
     Bind(board, "Paint", this, &Window1::Canvas1_Paint, "( Graphics )");
     Bind(board, "MouseDown", this, &Window1::Canvas1_MouseDown, "( Int32, Int32 ) as Boolean");
     Bind(board, "Open", this, &Window1::Canvas1_Open, "(  )");

@@ -16,13 +16,13 @@ class Window1 : public rb::Window {
 public:
     Window1();
 
-    rb::Ref<food> pix;          // the served item, or nil
-    bool waiting = false;       // an item has been served and not yet dropped
-    rb::Ref<rb::Picture> px;    // the catalogue picture of the item served last
-    std::int32_t c = 0;         // items served in this game
-    bool inbasket = false;      // the served item stands in the basket
-    std::int32_t howmany = 0;   // items chosen for the game
-    bool shutdown = false;      // quitting has been confirmed
+    rb::Ref<food> pix;        // the served item, or nil
+    bool waiting = false;     // an item has been served and not yet dropped
+    rb::Ref<rb::Picture> px;  // the catalogue picture of the item served last
+    std::int32_t c = 0;       // items served in this game
+    bool inbasket = false;    // the served item stands in the basket
+    std::int32_t howmany = 0; // items chosen for the game
+    bool shutdown = false;    // quitting has been confirmed
 
     // The board's designed size: the program's largest window, below its menu bar.
     static constexpr std::int32_t kDesignedWidth = 1000;

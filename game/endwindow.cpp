@@ -36,12 +36,12 @@ void endwindow::CreateControls0()
     auto icon = MakeControl<rb::Canvas>(*this, "Canvas1",
                                         {.place = {.left = 20, .top = 14, .width = 58, .height = 100, .tabIndex = 0}});
     Bind(icon, "Paint", this, &endwindow::Canvas1_Paint, "( Graphics )");
-    auto text = MakeControl<rb::StaticText>(
-        *this, "StaticText1",
-        {.place = {.left = 92, .top = 14, .width = 174, .height = 54, .tabIndex = 1},
-         .text = "Untitled",
-         .textAlign = 1,
-         .multiline = true});
+    auto text =
+        MakeControl<rb::StaticText>(*this, "StaticText1",
+                                    {.place = {.left = 92, .top = 14, .width = 174, .height = 54, .tabIndex = 1},
+                                     .text = "Untitled",
+                                     .textAlign = 1,
+                                     .multiline = true});
     Bind(text, "Open", this, &endwindow::StaticText1_Open, "(  )");
     auto quit = MakeControl<rb::PushButton>(
         *this, "PushButton1",

@@ -34,12 +34,8 @@ rb::Ref<rb::TextArea> firstwindow::TextArea1()
 void firstwindow::Layout()
 {
     Backdrop(frame1());
-    DesignWindow(*this, {.width = 255,
-                         .height = 155,
-                         .frame = 8,
-                         .composite = true,
-                         .resizeable = true,
-                         .liveResize = true});
+    DesignWindow(*this,
+                 {.width = 255, .height = 155, .frame = 8, .composite = true, .resizeable = true, .liveResize = true});
 }
 
 void firstwindow::CreateControls()
@@ -51,13 +47,12 @@ void firstwindow::CreateControls()
 void firstwindow::CreateControls0()
 {
     MakeControl<rb::Rectangle>(*this, "Rectangle1", {.place = {.left = 9, .top = 11, .width = 237, .height = 133}});
-    MakeControl<rb::StaticText>(
-        *this, "StaticText1",
-        {.place = {.left = 20, .top = 14, .width = 215, .height = 121, .tabIndex = 0},
-         .text = kPrompt,
-         .font = "Kidprint Regular",
-         .textSize = 36,
-         .multiline = true});
+    MakeControl<rb::StaticText>(*this, "StaticText1",
+                                {.place = {.left = 20, .top = 14, .width = 215, .height = 121, .tabIndex = 0},
+                                 .text = kPrompt,
+                                 .font = "Kidprint Regular",
+                                 .textSize = 36,
+                                 .multiline = true});
     auto area = MakeControl<rb::TextArea>(
         *this, "TextArea1",
         {.place = {.left = 33, .top = 52, .width = 61, .height = 41, .tabIndex = 0, .parent = "StaticText1"},
@@ -65,11 +60,11 @@ void firstwindow::CreateControls0()
          .textSize = 36,
          .alignment = 2,
          .limitText = 2});
-    auto button = MakeControl<rb::PushButton>(
-        *this, "PushButton1",
-        {.place = {.left = 160, .top = 106, .width = 75, .height = 20, .tabIndex = 1},
-         .caption = "OK",
-         .isDefault = true});
+    auto button =
+        MakeControl<rb::PushButton>(*this, "PushButton1",
+                                    {.place = {.left = 160, .top = 106, .width = 75, .height = 20, .tabIndex = 1},
+                                     .caption = "OK",
+                                     .isDefault = true});
     Bind(area, "KeyDown", this, &firstwindow::TextArea1_KeyDown, "( String ) as Boolean");
     Bind(button, "Action", this, &firstwindow::PushButton1_Action, "(  )");
 }

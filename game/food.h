@@ -11,7 +11,7 @@
 // tests it, and it is never added to a window.
 class food : public rb::Canvas {
 public:
-    std::int32_t left = 0;  // board coordinates of the item's top-left corner
+    std::int32_t left = 0; // board coordinates of the item's top-left corner
     std::int32_t top = 0;
     std::int32_t width = 0; // the picture's size
     std::int32_t height = 0;

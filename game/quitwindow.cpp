@@ -29,18 +29,17 @@ void quitwindow::CreateControls()
 
 void quitwindow::CreateControls0()
 {
-    MakeControl<rb::StaticText>(
-        *this, "StaticText1",
-        {.place = {.left = 20,
-                   .top = 14,
-                   .width = 241,
-                   .height = 16,
-                   .tabIndex = 0,
-                   .lockLeft = true,
-                   .lockTop = true,
-                   .lockRight = true},
-         .text = "Are you sure you want to quit?",
-         .textAlign = 1});
+    MakeControl<rb::StaticText>(*this, "StaticText1",
+                                {.place = {.left = 20,
+                                           .top = 14,
+                                           .width = 241,
+                                           .height = 16,
+                                           .tabIndex = 0,
+                                           .lockLeft = true,
+                                           .lockTop = true,
+                                           .lockRight = true},
+                                 .text = "Are you sure you want to quit?",
+                                 .textAlign = 1});
     auto count = MakeControl<rb::StaticText>(
         *this, "StaticText2",
         {.place = {.left = 20, .top = 34, .width = 241, .height = 14, .tabIndex = 1, .visible = false},

@@ -38,17 +38,16 @@ void aboutbox::CreateControls0()
                                         {.place = {.left = 20, .top = 9, .width = 68, .height = 100, .tabIndex = 0}});
     Bind(icon, "Paint", this, &aboutbox::Canvas1_Paint, "( Graphics )");
     // The second line is short enough to stay one line in the label's width.
-    MakeControl<rb::StaticText>(
-        *this, "StaticText1",
-        {.place = {.left = 103, .top = 29, .width = 129, .height = 34, .tabIndex = 1},
-         .text = "Nubrello v.1.0.1\r\u00A9 2026 Nubrello",
-         .textAlign = 1,
-         .multiline = true});
-    auto link = MakeControl<rb::StaticText>(
-        *this, "StaticText2",
-        {.place = {.left = 100, .top = 63, .width = 148, .height = 20, .tabIndex = 2},
-         .text = kContactAddress,
-         .textSize = 11});
+    MakeControl<rb::StaticText>(*this, "StaticText1",
+                                {.place = {.left = 103, .top = 29, .width = 129, .height = 34, .tabIndex = 1},
+                                 .text = "Nubrello v.1.0.1\r\u00A9 2026 Nubrello",
+                                 .textAlign = 1,
+                                 .multiline = true});
+    auto link =
+        MakeControl<rb::StaticText>(*this, "StaticText2",
+                                    {.place = {.left = 100, .top = 63, .width = 148, .height = 20, .tabIndex = 2},
+                                     .text = kContactAddress,
+                                     .textSize = 11});
     Bind(link, "MouseEnter", this, &aboutbox::StaticText2_MouseEnter, "(  )");
     Bind(link, "MouseDown", this, &aboutbox::StaticText2_MouseDown, "( Int32, Int32 ) as Boolean");
     Bind(link, "MouseUp", this, &aboutbox::StaticText2_MouseUp, "( Int32, Int32 )");

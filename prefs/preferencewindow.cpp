@@ -40,12 +40,9 @@ rb::Ref<preferencewindow> preferencewindow::Instance()
 
 void preferencewindow::Layout()
 {
-    DesignWindow(*this, {.width = 299,
-                         .height = 236,
-                         .frame = 1,
-                         .title = "Preferences",
-                         .resizeable = true,
-                         .liveResize = true});
+    DesignWindow(
+        *this,
+        {.width = 299, .height = 236, .frame = 1, .title = "Preferences", .resizeable = true, .liveResize = true});
 }
 
 void preferencewindow::CreateControls()
@@ -87,17 +84,16 @@ void preferencewindow::CreateControls0()
         {.place = {.left = 33, .top = 157, .width = 132, .height = 20, .tabIndex = 11, .parent = "GroupBox1"},
          .caption = "Don't play music"});
     Bind(music, "Open", this, &preferencewindow::checkmusic_Open, "(  )");
-    auto ok = MakeControl<rb::PushButton>(
-        *this, "PushButton1",
-        {.place = {.left = 199, .top = 196, .width = 80, .height = 20, .tabIndex = 7},
-         .caption = "OK",
-         .isDefault = true});
+    auto ok = MakeControl<rb::PushButton>(*this, "PushButton1",
+                                          {.place = {.left = 199, .top = 196, .width = 80, .height = 20, .tabIndex = 7},
+                                           .caption = "OK",
+                                           .isDefault = true});
     Bind(ok, "Action", this, &preferencewindow::PushButton1_Action, "(  )");
-    auto cancel = MakeControl<rb::PushButton>(
-        *this, "PushButton2",
-        {.place = {.left = 107, .top = 196, .width = 80, .height = 20, .tabIndex = 8},
-         .caption = "Cancel",
-         .isCancel = true});
+    auto cancel =
+        MakeControl<rb::PushButton>(*this, "PushButton2",
+                                    {.place = {.left = 107, .top = 196, .width = 80, .height = 20, .tabIndex = 8},
+                                     .caption = "Cancel",
+                                     .isCancel = true});
     Bind(cancel, "Action", this, &preferencewindow::PushButton2_Action, "(  )");
 }
 

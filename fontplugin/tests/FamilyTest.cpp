@@ -34,8 +34,8 @@ protected:
 
 TEST_F(FamilyTest, HandleIsTheFamilyNumber)
 {
-    const std::string pascal = std::string(1, static_cast<char>(kTestFamilyMacRoman.size())) +
-                               std::string(kTestFamilyMacRoman);
+    const std::string pascal =
+        std::string(1, static_cast<char>(kTestFamilyMacRoman.size())) + std::string(kTestFamilyMacRoman);
     EXPECT_EQ(Handle(family_), FMGetFontFamilyFromName(reinterpret_cast<const unsigned char*>(pascal.data())));
 }
 

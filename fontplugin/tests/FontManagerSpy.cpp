@@ -97,7 +97,8 @@ OSStatus FMResetFontFamilyIterator(const void* filter, void* refCon, uint32_t op
 OSStatus FMResetFontFamilyInstanceIterator(FMFontFamily fontFamily, FMFontFamilyInstanceIterator* iterator)
 {
     ++FontManagerSpy::Calls().resetFamilyInstance;
-    return kwxtest::Forward<&FMResetFontFamilyInstanceIterator>("FMResetFontFamilyInstanceIterator", fontFamily, iterator);
+    return kwxtest::Forward<&FMResetFontFamilyInstanceIterator>("FMResetFontFamilyInstanceIterator", fontFamily,
+                                                                iterator);
 }
 
 OSStatus FMGetNextFontFamilyInstance(FMFontFamilyInstanceIterator* iterator, FMFont* font, FMFontStyle* style,
@@ -111,7 +112,8 @@ OSStatus FMGetFontFromFontFamilyInstance(FMFontFamily fontFamily, FMFontStyle st
                                          FMFontStyle* intrinsicStyle)
 {
     FontManagerSpy::Calls().style = style;
-    return kwxtest::Forward<&FMGetFontFromFontFamilyInstance>("FMGetFontFromFontFamilyInstance", fontFamily, style, font, intrinsicStyle);
+    return kwxtest::Forward<&FMGetFontFromFontFamilyInstance>("FMGetFontFromFontFamilyInstance", fontFamily, style,
+                                                              font, intrinsicStyle);
 }
 
 OSStatus FMGetFontFamilyResource(FMFontFamily fontFamily, FMFontStyle style, FMFontSize size, ByteCount bufferSize,
@@ -119,7 +121,8 @@ OSStatus FMGetFontFamilyResource(FMFontFamily fontFamily, FMFontStyle style, FMF
 {
     FontManagerSpy::Calls().style = style;
     FontManagerSpy::Calls().size = size;
-    return kwxtest::Forward<&FMGetFontFamilyResource>("FMGetFontFamilyResource", fontFamily, style, size, bufferSize, buffer, actualSize);
+    return kwxtest::Forward<&FMGetFontFamilyResource>("FMGetFontFamilyResource", fontFamily, style, size, bufferSize,
+                                                      buffer, actualSize);
 }
 
 OSStatus FMGetFontContainerFromFontFamilyInstance(FMFontFamily fontFamily, FMFontStyle style, FMFontSize size,
@@ -127,7 +130,8 @@ OSStatus FMGetFontContainerFromFontFamilyInstance(FMFontFamily fontFamily, FMFon
 {
     FontManagerSpy::Calls().style = style;
     FontManagerSpy::Calls().size = size;
-    return kwxtest::Forward<&FMGetFontContainerFromFontFamilyInstance>("FMGetFontContainerFromFontFamilyInstance", fontFamily, style, size, fontContainer);
+    return kwxtest::Forward<&FMGetFontContainerFromFontFamilyInstance>("FMGetFontContainerFromFontFamilyInstance",
+                                                                       fontFamily, style, size, fontContainer);
 }
 
 } // extern "C"

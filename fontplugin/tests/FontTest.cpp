@@ -132,7 +132,8 @@ TEST_F(FontTest, GetFontNameCutsTheNumberTo16Bits)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
-        const Ref<Object> name = CallSharedForObject("FontKWX", "GetFontName(FontNumber as integer) as string", c.number);
+        const Ref<Object> name =
+            CallSharedForObject("FontKWX", "GetFontName(FontNumber as integer) as string", c.number);
         EXPECT_EQ(rb::HostStringBytes(name), c.name);
     }
 }
@@ -154,9 +155,9 @@ TEST_F(FontTest, GetFontNumberLooksTheNameUp)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(CallShared<std::int32_t>("FontKWX", "GetFontNumber(Name as string) as integer",
-                                           rb::HostObjectOf(c.name)),
-                  c.number);
+        EXPECT_EQ(
+            CallShared<std::int32_t>("FontKWX", "GetFontNumber(Name as string) as integer", rb::HostObjectOf(c.name)),
+            c.number);
     }
 }
 

@@ -83,8 +83,8 @@ TEST_F(IteratorTest, WalkingAllFontsEndsWithNilAndResetStartsAgain)
 {
     const Ref<Object> iterator = NewInstance("FontIteratorKWX");
     const std::vector<std::int32_t> fonts = HandlesOf(Walk(iterator, kNextFont));
-    EXPECT_EQ(fonts, (FontManagerWalk<FMFontIterator, FMFont, FMCreateFontIterator, FMGetNextFont,
-                                      FMDisposeFontIterator>()));
+    EXPECT_EQ(fonts,
+              (FontManagerWalk<FMFontIterator, FMFont, FMCreateFontIterator, FMGetNextFont, FMDisposeFontIterator>()));
     const Ref<Object> kidprint = CallForObject(FamilyNamed(kKidprintFamily), kFontOfStyle, 0);
     EXPECT_NE(std::find(fonts.begin(), fonts.end(), Handle(kidprint)), fonts.end());
     EXPECT_FALSE(CallForObject(iterator, kNextFont));
@@ -166,7 +166,8 @@ TEST_F(IteratorTest, FamilyFontsWalkStartsAgainOnceWhenTheFontsChange)
 TEST_F(IteratorTest, FamilyFontsWalkGivesNilWhenTheChangeMeetsItTwiceInARow)
 {
     const FontFolder folder;
-    auto cyrillic = std::make_unique<ActiveFont>(folder.Copy(rbtest::TestFont("PlatformCyrillic-Regular.ttf"), "Gone.ttf"));
+    auto cyrillic =
+        std::make_unique<ActiveFont>(folder.Copy(rbtest::TestFont("PlatformCyrillic-Regular.ttf"), "Gone.ttf"));
     const Ref<Object> iterator = CallForObject(FamilyNamed(kCyrillicFamilyUtf8), kFonts);
     ASSERT_TRUE(iterator);
     cyrillic.reset();
@@ -226,8 +227,9 @@ TEST_F(IteratorTest, AnIteratorIsDisposedOfOnceWhetherClosedOrNot)
     for (const Case& c : cases) {
         for (const bool closed : {true, false}) {
             SCOPED_TRACE(std::string(c.className) + (closed ? " closed" : " not closed"));
-            Ref<Object> iterator = c.disposes == &FontManagerCalls::disposeFamilyInstance ? CallForObject(family, kFonts)
-                                                                                          : NewInstance(c.className);
+            Ref<Object> iterator = c.disposes == &FontManagerCalls::disposeFamilyInstance
+                                       ? CallForObject(family, kFonts)
+                                       : NewInstance(c.className);
             ASSERT_TRUE(CallForObject(iterator, c.next));
             FontManagerSpy::Clear();
             if (closed) {

@@ -82,8 +82,8 @@ std::vector<ActivatedFont> KwxFontsTest::ActivatedFonts()
 Ref<Object> KwxFontsTest::FamilyNamed(std::string_view name)
 {
     const Ref<Object> text = MacRomanString(name);
-    return rb::AdoptPluginResult(CallGlobal<void*>("GetFontFamilyKWX(name as string) as FontFamilyKWX",
-                                                   rb::HostObjectOf(text)));
+    return rb::AdoptPluginResult(
+        CallGlobal<void*>("GetFontFamilyKWX(name as string) as FontFamilyKWX", rb::HostObjectOf(text)));
 }
 
 Ref<Object> KwxFontsTest::NewInstance(std::string_view className)

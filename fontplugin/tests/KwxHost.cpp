@@ -44,8 +44,8 @@ void* SharedEntry(std::string_view className, std::string_view declaration)
 
 std::int32_t CallFileMethod(std::string_view declaration, const Ref<Object>& file, RbBoolean flag)
 {
-    const auto method = reinterpret_cast<std::int32_t (*)(void*, RbBoolean)>(
-        GlobalEntry("folderitem." + std::string(declaration)));
+    const auto method =
+        reinterpret_cast<std::int32_t (*)(void*, RbBoolean)>(GlobalEntry("folderitem." + std::string(declaration)));
     return method(rb::HostObjectOf(file), flag);
 }
 

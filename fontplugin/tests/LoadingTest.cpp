@@ -20,8 +20,8 @@ namespace kwxtest {
 
 namespace {
 
-const std::vector<std::string> kClassNames = {
-    "FontKWX", "FontFamilyFontIteratorKWX", "FontFamilyKWX", "FontIteratorKWX", "FontFamilyIteratorKWX"};
+const std::vector<std::string> kClassNames = {"FontKWX", "FontFamilyFontIteratorKWX", "FontFamilyKWX",
+                                              "FontIteratorKWX", "FontFamilyIteratorKWX"};
 
 const std::vector<std::string> kEntrypointKeys = {
     "folderitem.FontActivateKWX(OnlyLocal as boolean) as integer",
@@ -141,7 +141,8 @@ const Registrations& RecordedEntry()
         const FontFolder folder;
         const std::string copy = folder.Copy(PluginFile(), "KWXFontsRecorded.so");
         void* handle = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
-        const auto main = handle == nullptr ? nullptr : reinterpret_cast<RbPluginMainFn>(dlsym(handle, "REALPluginMain"));
+        const auto main =
+            handle == nullptr ? nullptr : reinterpret_cast<RbPluginMainFn>(dlsym(handle, "REALPluginMain"));
         if (main == nullptr)
             throw std::runtime_error("cannot load a copy of KWXFonts.so");
         main(&RecordingResolve);
@@ -186,6 +187,7 @@ TEST(LoadingTest, ClassRecordsCarryTheirDeclarations)
         std::vector<std::string> methods;
         std::vector<std::string> sharedMethods;
     };
+    // clang-format off
     const std::vector<std::string> familyInstanceMethods = {
         "Close", "Reset", "NextFont as FontKWX",
         "NextFont(byref style as integer, byref size as integer) as FontKWX"};
@@ -209,6 +211,7 @@ TEST(LoadingTest, ClassRecordsCarryTheirDeclarations)
          {"FontActivateKWX(OnlyLocal as boolean) as integer", "FontDeactivateKWX(OnlyLocal as boolean) as integer"},
          {}},
     };
+    // clang-format on
     const auto& classes = RecordedEntry().classes;
     ASSERT_EQ(classes.size(), std::size(shapes));
     for (std::size_t i = 0; i < std::size(shapes); ++i) {
@@ -250,10 +253,12 @@ TEST(LoadingTest, FontAndFamilyPropertiesAreReadOnly)
         bool standardGetter;
     };
     // FontKWX is the first class registered, FontFamilyKWX the third.
+    // clang-format off
     const std::pair<std::size_t, std::vector<Property>> classes[] = {
         {0, {{"Handle", "Integer", true}, {"Format", "String", false}, {"File", "Folderitem", false}}},
         {2, {{"Handle", "Integer", true}}},
     };
+    // clang-format on
     ASSERT_GE(RecordedEntry().classes.size(), 3u);
     for (const auto& [index, properties] : classes) {
         const RbClassDefinition& record = *RecordedEntry().classes[index];

@@ -3,8 +3,8 @@
 
 #include "CallbackSpy.h"
 
-#include "Registration.h"
 #include "HostCallbacks.h"
+#include "Registration.h"
 #include "SharedRoutines.h"
 
 #include <rb/PluginHost.h>
@@ -90,7 +90,10 @@ TEST_F(RoutinesTest, FormatCodeStringIsFourBytesMostSignificantFirst)
     const Case cases[] = {
         {0x74727565, "true", RB_ENCODING_ASCII},
         {0x43464620, "CFF ", RB_ENCODING_ASCII},
-        {0x8E414243, "\x8E" "ABC", RB_ENCODING_MAC_ROMAN},
+        {0x8E414243,
+         "\x8E"
+         "ABC",
+         RB_ENCODING_MAC_ROMAN},
         {0x414243FF, "ABC\xFF", RB_ENCODING_MAC_ROMAN},
         {0x00000001, std::string("\0\0\0\1", 4), RB_ENCODING_ASCII},
     };
@@ -108,10 +111,12 @@ TEST_F(RoutinesTest, FontFamilyFromHandleMakesNothingForLow16BitsOfZero)
         int32_t family;
         std::optional<int32_t> handle;
     };
+    // clang-format off
     const Case cases[] = {
         {0, std::nullopt}, {0x10000, std::nullopt}, {-65536, std::nullopt},
         {1, 1}, {0x10001, 1}, {0x7FFF, 0x7FFF}, {0xFFFF, -1}, {-1, -1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.family);
         CallbackSpy::Clear();

@@ -1,6 +1,6 @@
+#include "rb/Picture.h"
 #include "rb/FolderItem.h"
 #include "rb/Graphics.h"
-#include "rb/Picture.h"
 #include "rb/testing/Pictures.h"
 
 #include <QBuffer>
@@ -25,7 +25,8 @@ QImage Pattern(int width, int height, bool withAlpha)
     QImage image(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgba(x * 40 % 256, y * 70 % 256, (x + y) * 25 % 256, withAlpha ? x * 255 / (width - 1) : 255));
+            image.setPixel(
+                x, y, qRgba(x * 40 % 256, y * 70 % 256, (x + y) * 25 % 256, withAlpha ? x * 255 / (width - 1) : 255));
     return image;
 }
 
@@ -92,8 +93,7 @@ TEST_F(PictureTest, MaskIsBlackOpaqueWhiteClearGreyBetween)
     const struct {
         QColor mask;
         QRgb shows;
-    } rows[] = {
-        {Qt::black, qRgb(255, 0, 0)}, {Qt::white, qRgb(0, 0, 255)}, {QColor(128, 128, 128), qRgb(127, 0, 128)}};
+    } rows[] = {{Qt::black, qRgb(255, 0, 0)}, {Qt::white, qRgb(0, 0, 255)}, {QColor(128, 128, 128), qRgb(127, 0, 128)}};
     for (const auto& row : rows) {
         SCOPED_TRACE(qPrintable(row.mask.name()));
         auto picture = New<Picture>(8, 4, 32);

@@ -34,28 +34,23 @@ TEST_P(ScreenFitScaleTest, ShrinksOnlyWhereTheWindowDoesNotFit)
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenFitScaleTest,
-    testing::Values(ScreenCase{"1600 x 1200", {1600, 1200}, 1.0, 1.0},
-                    ScreenCase{"1920 x 1080", {1920, 1080}, 1.0, 1.0},
-                    ScreenCase{"1280 x 1024", {1280, 1024}, 1.0, 1.0},
-                    // 1000 x 819 and its frame just fit
-                    ScreenCase{"1016 x 859", {1016, 859}, 1.0, 1.0},
-                    ScreenCase{"1016 x 858", {1016, 858}, 1.0, 0.975},
-                    ScreenCase{"1366 x 768", {1366, 768}, 1.0, 0.875},
-                    ScreenCase{"1280 x 800", {1280, 800}, 1.0, 0.925},
-                    ScreenCase{"1280 x 720", {1280, 720}, 1.0, 0.825},
-                    ScreenCase{"1024 x 600", {1024, 600}, 1.0, 0.675},
-                    ScreenCase{"1366 x 768 less a panel of 32", {1366, 736}, 1.0, 0.825},
-                    // narrow: the width decides
-                    ScreenCase{"900 x 1200", {900, 1200}, 1.0, 0.875},
-                    // a desktop at 200 %: the frame is in device pixels
-                    ScreenCase{"2732 x 1536 at 200 %", {1366, 768}, 2.0, 0.9125},
-                    ScreenCase{"1600 x 1200 at 200 %", {800, 600}, 2.0, 0.7},
-                    ScreenCase{"3200 x 2400 at 200 %", {1600, 1200}, 2.0, 1.0},
-                    ScreenCase{"1366 x 768 at 150 %", {910.667, 512}, 1.5, 0.875 / 1.5},
-                    ScreenCase{"320 x 240", {320, 240}, 1.0, 0.25},
-                    ScreenCase{"smaller than the frame", {10, 10}, 1.0, 0.25},
-                    ScreenCase{"no size", {0, 0}, 1.0, 1.0},
-                    ScreenCase{"no pixel ratio", {1366, 768}, 0.0, 1.0}),
+    testing::Values(
+        ScreenCase{"1600 x 1200", {1600, 1200}, 1.0, 1.0}, ScreenCase{"1920 x 1080", {1920, 1080}, 1.0, 1.0},
+        ScreenCase{"1280 x 1024", {1280, 1024}, 1.0, 1.0},
+        // 1000 x 819 and its frame just fit
+        ScreenCase{"1016 x 859", {1016, 859}, 1.0, 1.0}, ScreenCase{"1016 x 858", {1016, 858}, 1.0, 0.975},
+        ScreenCase{"1366 x 768", {1366, 768}, 1.0, 0.875}, ScreenCase{"1280 x 800", {1280, 800}, 1.0, 0.925},
+        ScreenCase{"1280 x 720", {1280, 720}, 1.0, 0.825}, ScreenCase{"1024 x 600", {1024, 600}, 1.0, 0.675},
+        ScreenCase{"1366 x 768 less a panel of 32", {1366, 736}, 1.0, 0.825},
+        // narrow: the width decides
+        ScreenCase{"900 x 1200", {900, 1200}, 1.0, 0.875},
+        // a desktop at 200 %: the frame is in device pixels
+        ScreenCase{"2732 x 1536 at 200 %", {1366, 768}, 2.0, 0.9125},
+        ScreenCase{"1600 x 1200 at 200 %", {800, 600}, 2.0, 0.7},
+        ScreenCase{"3200 x 2400 at 200 %", {1600, 1200}, 2.0, 1.0},
+        ScreenCase{"1366 x 768 at 150 %", {910.667, 512}, 1.5, 0.875 / 1.5},
+        ScreenCase{"320 x 240", {320, 240}, 1.0, 0.25}, ScreenCase{"smaller than the frame", {10, 10}, 1.0, 0.25},
+        ScreenCase{"no size", {0, 0}, 1.0, 1.0}, ScreenCase{"no pixel ratio", {1366, 768}, 0.0, 1.0}),
     [](const testing::TestParamInfo<ScreenCase>& info) {
         std::string name;
         for (const char* c = info.param.screen; *c != '\0'; ++c)

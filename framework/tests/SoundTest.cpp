@@ -1,6 +1,6 @@
+#include "rb/Sound.h"
 #include "rb/FolderItem.h"
 #include "rb/Runtime.h"
-#include "rb/Sound.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -46,7 +46,8 @@ protected:
         static char name[] = "test";
         static char* argv[] = {name, nullptr};
         rb::RuntimeInit(argc, argv);
-        rb::SetSoundObserver([this](const std::string& sound, std::int32_t volume) { played_.emplace_back(sound, volume); });
+        rb::SetSoundObserver(
+            [this](const std::string& sound, std::int32_t volume) { played_.emplace_back(sound, volume); });
     }
     void TearDown() override { rb::SetSoundObserver({}); }
 
@@ -55,8 +56,8 @@ protected:
 
 TEST_F(SoundTest, FileThatIsNoPlayableSoundGivesNil)
 {
-    const char* names[] = {"zero.wav", "brokenheader.wav", "pcm8.wav", "float.wav", "text.mp3", "huge.png",
-                           "missing.wav"};
+    const char* names[] = {"zero.wav", "brokenheader.wav", "pcm8.wav",   "float.wav",
+                           "text.mp3", "huge.png",         "missing.wav"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(Open(name));

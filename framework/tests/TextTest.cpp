@@ -15,12 +15,14 @@ struct ValCase {
 
 TEST(Val, ReadsTheNumberAtTheStartOfTheText)
 {
+    // clang-format off
     const ValCase cases[] = {
         {"07", 7.0},    {"", 0.0},       {"1.5e2", 150.0}, {" 12", 12.0},   {"-3", -3.0},
         {"abc", 0.0},   {"42abc", 42.0}, {"+5", 5.0},      {"-", 0.0},      {".", 0.0},
         {".5", 0.5},    {"1e", 1.0},     {"2e+", 2.0},     {"1e-999", 0.0}, {"\xff\xfe" "12", 0.0},
         {"3.25.1", 3.25}, {"1,5", 1.0},
     };
+    // clang-format on
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE("Val(\"" + text + "\")");
         EXPECT_DOUBLE_EQ(rb::Val(text), expected);
@@ -37,12 +39,14 @@ TEST(Val, HugeNumbersGiveInfinityNotACrash)
 
 TEST(Str, WritesADoubleInAtMostSevenSignificantDigits)
 {
+    // clang-format off
     const std::pair<double, std::string> cases[] = {
         {0.5, "0.5"},       {1.0, "1"},     {0.7000000000000001, "0.7"}, {70.00000000000001, "70"},
         {1.5, "1.5"},       {-0.05, "-0.05"}, {0.333, "0.333"},          {7.000000000000001, "7"},
         {0.0, "0"},         {-0.0, "0"},    {50.0, "50"},                {0.75, "0.75"},
         {1234567.0, "1234567"}, {0.05, "0.05"},
     };
+    // clang-format on
     for (const auto& [value, expected] : cases) {
         SCOPED_TRACE(expected);
         EXPECT_EQ(rb::Str(value), expected);
@@ -81,10 +85,12 @@ TEST(Chr, EncodesCodePointsAsUtf8)
 
 TEST(DoubleToInteger, TruncatesTowardZeroAndSaturates)
 {
+    // clang-format off
     const std::pair<double, std::int32_t> cases[] = {
         {439.5, 439}, {-439.5, -439}, {7.999, 7}, {0.0, 0}, {1e300, std::numeric_limits<std::int32_t>::max()},
         {-1e300, std::numeric_limits<std::int32_t>::min()}, {std::nan(""), 0},
     };
+    // clang-format on
     for (const auto& [value, expected] : cases) {
         SCOPED_TRACE(value);
         EXPECT_EQ(rb::DoubleToInteger(value), expected);

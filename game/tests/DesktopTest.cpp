@@ -22,7 +22,10 @@ namespace {
 
 class Desktop : public PlayFixture {
 protected:
-    static QWindow* Native(const rb::Ref<rb::Window>& window) { return rb::testing::FrameWidgetOf(*window)->windowHandle(); }
+    static QWindow* Native(const rb::Ref<rb::Window>& window)
+    {
+        return rb::testing::FrameWidgetOf(*window)->windowHandle();
+    }
     static QWidget* NumberBox() { return rb::testing::WidgetOf(*Sheet()->TextArea1()); }
 };
 

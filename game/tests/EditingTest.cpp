@@ -36,7 +36,10 @@ protected:
     static rb::Ref<rb::TextField> PercentField() { return ControlOf<rb::TextField>(Editor(), "TextField1"); }
 
     // The Edit menu's enabled entries on the window's bar, in order.
-    static Names EnabledEditEntries(const rb::Ref<rb::Window>& window) { return play::EnabledEntries(*window, "EditMenu"); }
+    static Names EnabledEditEntries(const rb::Ref<rb::Window>& window)
+    {
+        return play::EnabledEntries(*window, "EditMenu");
+    }
 
     static void SelectAll(const rb::RectControl& edit) { play::Stroke(edit, Qt::Key_A, Qt::ControlModifier); }
 };
@@ -119,42 +122,56 @@ TEST_F(Editing, TheEditItemsAreEnabledOnlyForWhatTheFocusedControlCanDo)
         Names editing;
     };
     const State states[] = {
-        {"the number box, empty", [] {
+        {"the number box, empty",
+         [] {
              play::Focus(*NumberBox());
              return Main();
-         }, {}},
-        {"the number box, text on the clipboard", [] {
+         },
+         {}},
+        {"the number box, text on the clipboard",
+         [] {
              QApplication::clipboard()->setText("7");
              play::Focus(*NumberBox());
              return Main();
-         }, {"EditPaste"}},
-        {"the number box, a typed number", [] {
+         },
+         {"EditPaste"}},
+        {"the number box, a typed number",
+         [] {
              play::Type(*NumberBox(), "4");
              play::Focus(*NumberBox());
              return Main();
-         }, {"EditUndo", "EditSelectAll"}},
-        {"the number box, all selected", [] {
+         },
+         {"EditUndo", "EditSelectAll"}},
+        {"the number box, all selected",
+         [] {
              play::Type(*NumberBox(), "42");
              SelectAll(*NumberBox());
              return Main();
-         }, {"EditUndo", "EditCut", "EditCopy", "EditClear"}},
-        {"the board", [] {
+         },
+         {"EditUndo", "EditCut", "EditCopy", "EditClear"}},
+        {"the board",
+         [] {
              QApplication::clipboard()->setText("7");
              Answer("5");
              return Main();
-         }, {}},
-        {"the percent field, empty, text on the clipboard", [] {
+         },
+         {}},
+        {"the percent field, empty, text on the clipboard",
+         [] {
              QApplication::clipboard()->setText("7");
              Editor()->Show();
              play::Focus(*PercentField());
              return Editor();
-         }, {"EditPaste"}},
-        {"the percent field, text selected", [] {
+         },
+         {"EditPaste"}},
+        {"the percent field, text selected",
+         [] {
              Editor()->Show();
              play::Type(*PercentField(), "50");
              play::Stroke(*PercentField(), Qt::Key_Home, Qt::ShiftModifier);
              return Editor();
-         }, {"EditUndo", "EditCut", "EditCopy", "EditClear"}},
+         },
+         {"EditUndo", "EditCut", "EditCopy", "EditClear"}},
     };
     for (const auto& state : states) {
         SCOPED_TRACE(state.what);
@@ -165,7 +182,8 @@ TEST_F(Editing, TheEditItemsAreEnabledOnlyForWhatTheFocusedControlCanDo)
             expected.insert(expected.end(), mainItems.begin(), mainItems.end());
         EXPECT_EQ(EnabledEditEntries(window), expected);
         const Names file = window == Main() ? Names{"FileNew", "FileShowPrefs", "FileQuit"} : Names{"FileQuit"};
-        EXPECT_EQ(play::EnabledEntries(*window, "FileMenu"), file) << "the editor binds none of the main window's items";
+        EXPECT_EQ(play::EnabledEntries(*window, "FileMenu"), file)
+            << "the editor binds none of the main window's items";
         QApplication::clipboard()->clear();
         if (!Live("preferencewindow").IsNil())
             Editor()->Close();

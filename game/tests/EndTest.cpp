@@ -59,11 +59,13 @@ TEST_F(End, ApplausePlaysUnlessTheThresholdIsAboveTheShareOfRightAnswers)
         bool applause;
     };
     const double seventy = 70 * 0.01; // as the preferences store 70 %: 0.7000000000000001
+    // clang-format off
     const Ending endings[] = {
         {seventy, "7", 10, false}, {seventy, "8", 10, true}, {seventy, "14", 20, false},
         {seventy, "21", 30, false}, {0.0, "0", 10, true},    {0.0, "4", 10, true},
         {0.0, "10", 10, true},      {0.0, "0", 0, true},     {seventy, "0", 0, true},
     };
+    // clang-format on
     StartGame();
     play::SoundLog sounds;
     for (const auto& ending : endings) {
@@ -188,8 +190,7 @@ TEST_F(End, CancelThenANewCloseBuildsAFreshConfirmation)
     CloseMainWindow();
     ASSERT_FALSE(Confirmation().IsNil());
     EXPECT_NE(Confirmation(), first);
-    EXPECT_EQ(ControlOf<rb::StaticText>(Confirmation(), "StaticText2")->Text(),
-              "You have 4 food items left to sort.");
+    EXPECT_EQ(ControlOf<rb::StaticText>(Confirmation(), "StaticText2")->Text(), "You have 4 food items left to sort.");
 }
 
 TEST_F(End, QuitConfirmsAndTheProgramEndsWithStatus0)

@@ -42,9 +42,8 @@ TEST(MenuBar1, IsMadeOnceWithFileThenEdit)
 TEST(MenuBar1, FileAndEditHoldTheirEntriesInOrder)
 {
     const auto bar = MenuBar1::Instance();
-    ExpectMenu(bar->Child("FileMenu"), {{"FileNew", "New Game", ""},
-                                        {"FileShowPrefs", "ShowPrefs...", ""},
-                                        {"FileQuit", "&Quit", "Cmd+Q"}});
+    ExpectMenu(bar->Child("FileMenu"),
+               {{"FileNew", "New Game", ""}, {"FileShowPrefs", "ShowPrefs...", ""}, {"FileQuit", "&Quit", "Cmd+Q"}});
     ExpectMenu(bar->Child("EditMenu"), {{"EditUndo", "&Undo", "Cmd+Z"},
                                         {"UntitledMenu1", "-", ""},
                                         {"EditCut", "Cu&t", "Cmd+X"},

@@ -20,8 +20,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextEdit>
-#include <QtTest/QTest>
 #include <QWidget>
+#include <QtTest/QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -103,8 +103,7 @@ void Click(const rb::RectControl& control)
     QWidget* widget = rb::testing::WidgetOf(control);
     const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
     const QPointF global = widget->mapToGlobal(centre);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, global, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, centre, global, global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
@@ -261,12 +260,12 @@ std::vector<std::string> SoundLog::Take()
 
 FixedRandom::FixedRandom(std::vector<std::int32_t> script)
 {
-    rb::SetRandomSource([script, next = std::size_t{0}, engine = std::mt19937(2026)](std::int32_t min,
-                                                                                      std::int32_t max) mutable {
-        if (min != 1 || script.empty())
-            return std::uniform_int_distribution<std::int32_t>(min, max)(engine);
-        return std::clamp(script[next++ % script.size()], min, max);
-    });
+    rb::SetRandomSource(
+        [script, next = std::size_t{0}, engine = std::mt19937(2026)](std::int32_t min, std::int32_t max) mutable {
+            if (min != 1 || script.empty())
+                return std::uniform_int_distribution<std::int32_t>(min, max)(engine);
+            return std::clamp(script[next++ % script.size()], min, max);
+        });
 }
 
 FixedRandom::~FixedRandom()

@@ -124,10 +124,12 @@ TEST_P(PlayOnScreen, OnlyAReleaseStrictlyInsideTheBasketAreaServes)
         QPoint at;
         bool serves;
     };
+    // clang-format off
     const Release releases[] = {
         {{440, 640}, false}, {{441, 640}, true}, {{564, 640}, true}, {{565, 640}, false},
         {{500, 580}, false}, {{500, 581}, true}, {{500, 704}, true}, {{500, 705}, false},
     };
+    // clang-format on
     StartGame();
     Answer("42");
     for (const auto& release : releases) {
@@ -205,8 +207,8 @@ std::string Described(const QRegion& region)
 {
     std::string text;
     for (const QRect& r : region)
-        text += " (" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) +
-                " x " + std::to_string(r.height()) + ")";
+        text += " (" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) + " x " +
+                std::to_string(r.height()) + ")";
     return text.empty() ? " nothing" : text;
 }
 
@@ -221,7 +223,7 @@ TEST_F(Play, AServeRepaintsTheBoardStripBelowTheItem)
     };
     const Served cases[] = {
         {120, 90, {440, 620, 120, 90}},
-        {121, 90, {439, 620, 121, 90}}, // 439.5 converted
+        {121, 90, {439, 620, 121, 90}},   // 439.5 converted
         {300, 200, {350, 510, 300, 200}}, // wider than the strip
     };
     StartGame();
@@ -251,9 +253,11 @@ TEST_F(Play, TheBoardTakesTheFingerPointerOverTheBasketAndKeepsIt)
         QPoint to;
         bool finger;
     };
+    // clang-format off
     const Moved moves[] = {
         {{300, 300}, false}, {{440, 640}, false}, {{500, 705}, false}, {{441, 581}, true}, {{300, 300}, true},
     };
+    // clang-format on
     StartGame();
     Answer("1");
     for (const auto& move : moves) {
@@ -290,8 +294,7 @@ TEST_F(Play, AnItemIsHitStrictlyInsideItsRectangleOnABoardPixelThatIsNotWhite)
     for (const auto& point : points) {
         SCOPED_TRACE(std::to_string(point.at.x()) + ", " + std::to_string(point.at.y()) + " on " +
                      point.board.name().toStdString());
-        Main()->Canvas1()->Graphics()->DrawPicture(play::SolidPicture(1, 1, point.board), point.at.x(),
-                                                   point.at.y());
+        Main()->Canvas1()->Graphics()->DrawPicture(play::SolidPicture(1, 1, point.board), point.at.x(), point.at.y());
         EXPECT_EQ(item->within(point.at.x(), point.at.y()), point.hits);
     }
 }
@@ -326,12 +329,14 @@ TEST_F(Play, TheDealGivesEachBoxItsGroupAndSampleAndTakesTheSamplesOutOfTheDeck)
         std::vector<std::int32_t> draws; // group order, then the three numbers
         std::array<const char*, 3> keys;
     };
+    // clang-format off
     const Deal deals[] = {
         {{1, 2, 3, 4}, {"f2", "v3", "b4"}},
         {{2, 7, 7, 7}, {"b7", "f7", "v7"}},
         {{3, 1, 15, 9}, {"v1", "b15", "f9"}},
         {{6, 15, 1, 8}, {"b15", "v1", "f8"}},
     };
+    // clang-format on
     StartGame();
     for (const auto& deal : deals) {
         SCOPED_TRACE(std::string(deal.keys[0]) + " " + deal.keys[1] + " " + deal.keys[2]);
@@ -419,12 +424,14 @@ TEST_F(Play, TheNumberBoxTakesDigitsBackspaceReturnAndEnterOnly)
     for (char letter = 'A'; letter <= 'Z'; ++letter)
         if (std::string("ZXCVAQ").find(letter) == std::string::npos) {
             const bool passes = letter == 'H' || letter == 'M';
-            keys.push_back({"Ctrl+letter", static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), ctrl, !passes, "4", false});
+            keys.push_back(
+                {"Ctrl+letter", static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), ctrl, !passes, "4", false});
         }
 
     StartGame();
     for (const auto& pressed : keys) {
-        SCOPED_TRACE(std::string(pressed.what) + " " + QKeySequence(pressed.modifiers | pressed.key).toString().toStdString());
+        SCOPED_TRACE(std::string(pressed.what) + " " +
+                     QKeySequence(pressed.modifiers | pressed.key).toString().toStdString());
         if (Sheet().IsNil())
             firstwindow::Instance()->ShowWithin(Main(), -1);
         const auto sheet = Sheet();
@@ -478,8 +485,7 @@ TEST_F(Play, OkTakesANumberFrom1To42AndOtherwiseSaysSoAndKeepsTheText)
         const char* text;
         std::int32_t howmany; // 0: refused
     };
-    const Answered answers[] = {{"1", 1}, {"42", 42}, {"07", 7}, {"0", 0},
-                                {"00", 0}, {"43", 0}, {"99", 0}, {"", 0}};
+    const Answered answers[] = {{"1", 1}, {"42", 42}, {"07", 7}, {"0", 0}, {"00", 0}, {"43", 0}, {"99", 0}, {"", 0}};
     StartGame();
     for (const auto& answer : answers) {
         SCOPED_TRACE(std::string("\"") + answer.text + "\"");

@@ -12,10 +12,10 @@ namespace {
 
 constexpr FourCharCode FourChars(const char (&code)[5])
 {
-    return static_cast<FourCharCode>(static_cast<unsigned char>(code[0])) << 24
-        | static_cast<FourCharCode>(static_cast<unsigned char>(code[1])) << 16
-        | static_cast<FourCharCode>(static_cast<unsigned char>(code[2])) << 8
-        | static_cast<FourCharCode>(static_cast<unsigned char>(code[3]));
+    return static_cast<FourCharCode>(static_cast<unsigned char>(code[0])) << 24 |
+           static_cast<FourCharCode>(static_cast<unsigned char>(code[1])) << 16 |
+           static_cast<FourCharCode>(static_cast<unsigned char>(code[2])) << 8 |
+           static_cast<FourCharCode>(static_cast<unsigned char>(code[3]));
 }
 
 struct FormatCode {
@@ -23,11 +23,13 @@ struct FormatCode {
     FourCharCode code;
 };
 
+// clang-format off
 constexpr FormatCode kFormatCodes[] = {
     {"TrueType", FourChars("true")}, {"Type 1", FourChars("typ1")}, {"CID Type 1", FourChars("CID ")},
     {"Type 42", FourChars("T42 ")}, {"BDF", FourChars("bdf ")}, {"PCF", FourChars("pcf ")},
     {"Windows FNT", FourChars("FNT ")}, {"PFR", FourChars("pfr ")},
 };
+// clang-format on
 
 FourCharCode FormatOf(FT_Face face)
 {

@@ -13,7 +13,7 @@ inline constexpr FourCharCode kUnknownFormat = 0x3F3F3F3F; // '????'
 
 // What FreeType reads from a face.
 struct FaceFacts {
-    FMFontStyle style = 0;     // bold and italic bits
+    FMFontStyle style = 0; // bold and italic bits
     FourCharCode format = 0;
 };
 

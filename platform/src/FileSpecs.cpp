@@ -14,8 +14,8 @@ constexpr std::size_t kMaxNameLength = 63;
 
 bool IsGoodName(std::string_view name)
 {
-    return !name.empty() && name.size() <= kMaxNameLength && name != "." && name != ".."
-        && name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+    return !name.empty() && name.size() <= kMaxNameLength && name != "." && name != ".." &&
+           name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
 std::filesystem::path NormalisedAbsolute(const std::string& path)

@@ -20,15 +20,15 @@ public:
 
 private:
     struct Activation {
-        std::string activePath;  // the file that fontconfig holds
-        bool ownsCopy = false;   // activePath is a copy that this process made
+        std::string activePath; // the file that fontconfig holds
+        bool ownsCopy = false;  // activePath is a copy that this process made
     };
 
     OSStatus PlaceInUserFontFolder(const std::string& path, Activation& activation) const;
     bool IsInUse(const std::string& activePath) const;
     void Notify(const std::string& activePath, bool activated) const;
 
-    std::map<std::string, Activation> activations_;  // by the path that was activated
+    std::map<std::string, Activation> activations_; // by the path that was activated
     FontActivationListener listener_ = nullptr;
 };
 

@@ -15,14 +15,14 @@ struct FontEntry {
     FMFont number = 0;
     ListedFont listed;
     FMFontFamily family = 0;
-    uint32_t generation = 0;  // when the font last came into the set
+    uint32_t generation = 0; // when the font last came into the set
 };
 
 struct FamilyEntry {
     FMFontFamily number = 0;
-    std::string name;           // UTF-8
-    std::vector<FMFont> fonts;  // in number order
-    uint32_t generation = 0;    // when the family's set of fonts last changed
+    std::string name;          // UTF-8
+    std::vector<FMFont> fonts; // in number order
+    uint32_t generation = 0;   // when the family's set of fonts last changed
 };
 
 // The fonts and families that fontconfig lists, with their numbers. Numbers

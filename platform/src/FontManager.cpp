@@ -217,7 +217,8 @@ OSStatus FMCreateFontFamilyInstanceIterator(FMFontFamily fontFamily, FMFontFamil
     return CreateWalk(IteratorKind::FamilyInstance, nullptr, kFMDefaultIterationScope, iterator, fontFamily);
 }
 
-OSStatus FMGetNextFontFamilyInstance(FMFontFamilyInstanceIterator* iterator, FMFont* font, FMFontStyle* style, FMFontSize* size)
+OSStatus FMGetNextFontFamilyInstance(FMFontFamilyInstanceIterator* iterator, FMFont* font, FMFontStyle* style,
+                                     FMFontSize* size)
 {
     IteratorState* state = nullptr;
     FMFont next = 0;
@@ -299,7 +300,8 @@ OSStatus FMGetFontContainer(FMFont font, FSSpec* fontContainer)
     return ContainerOf(Database().Font(font), fontContainer);
 }
 
-OSStatus FMGetFontContainerFromFontFamilyInstance(FMFontFamily fontFamily, FMFontStyle style, FMFontSize size, FSSpec* fontContainer)
+OSStatus FMGetFontContainerFromFontFamilyInstance(FMFontFamily fontFamily, FMFontStyle style, FMFontSize size,
+                                                  FSSpec* fontContainer)
 {
     const FontEntry* entry = Database().BestInstance(fontFamily, style, size);
     return entry == nullptr ? kFMInvalidFontFamilyErr : ContainerOf(entry, fontContainer);
@@ -315,7 +317,8 @@ OSStatus FMGetFontFamilyInstanceFromFont(FMFont font, FMFontFamily* fontFamily, 
     return noErr;
 }
 
-OSStatus FMGetFontFromFontFamilyInstance(FMFontFamily fontFamily, FMFontStyle style, FMFont* font, FMFontStyle* intrinsicStyle)
+OSStatus FMGetFontFromFontFamilyInstance(FMFontFamily fontFamily, FMFontStyle style, FMFont* font,
+                                         FMFontStyle* intrinsicStyle)
 {
     const FontEntry* entry = Database().BestInstance(fontFamily, style, 0);
     if (entry == nullptr)
@@ -347,7 +350,8 @@ OSStatus FMGetFontFamilyGeneration(FMFontFamily fontFamily, uint32_t* generation
     return noErr;
 }
 
-OSStatus FMGetFontFamilyResource(FMFontFamily fontFamily, FMFontStyle style, FMFontSize size, ByteCount bufferSize, void* buffer, ByteCount* actualSize)
+OSStatus FMGetFontFamilyResource(FMFontFamily fontFamily, FMFontStyle style, FMFontSize size, ByteCount bufferSize,
+                                 void* buffer, ByteCount* actualSize)
 {
     const FontEntry* entry = Database().BestInstance(fontFamily, style, size);
     if (actualSize == nullptr)

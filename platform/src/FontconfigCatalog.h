@@ -19,10 +19,10 @@ struct FaceKey {
 
 struct ListedFont {
     FaceKey face;
-    std::string family;   // fontconfig's first family name, UTF-8
-    int weight = 80;      // fontconfig weight, 80 regular, 200 bold
-    int width = 100;      // fontconfig width, 100 normal
-    FMFontSize size = 0;  // 0 for a scalable font, else its pixel size
+    std::string family;  // fontconfig's first family name, UTF-8
+    int weight = 80;     // fontconfig weight, 80 regular, 200 bold
+    int width = 100;     // fontconfig width, 100 normal
+    FMFontSize size = 0; // 0 for a scalable font, else its pixel size
 };
 
 // The fonts of the process's fontconfig configuration, and the font files

@@ -12,9 +12,9 @@ namespace platform {
 enum class IteratorKind : uint32_t { Font = 1, Family = 2, FamilyInstance = 3 };
 
 struct IteratorState {
-    uint32_t generation = 0;    // of the set of fonts that the walk began on
-    std::size_t position = 0;   // of the next item
-    FMFontFamily family = 0;    // of an instance iterator
+    uint32_t generation = 0;  // of the set of fonts that the walk began on
+    std::size_t position = 0; // of the next item
+    FMFontFamily family = 0;  // of an instance iterator
 };
 
 // The live iterators. A record holds only a mark, the kind and an ID into

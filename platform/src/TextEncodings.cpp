@@ -15,12 +15,18 @@ using namespace std::string_view_literals;
 const char* WrittenName(TextEncoding encoding)
 {
     switch (encoding) {
-    case kTextEncodingMacRoman: return "MACINTOSH";
-    case kTextEncodingASCII: return "ASCII";
-    case kTextEncodingUTF8: return "UTF-8";
-    case kTextEncodingUTF16: return "UTF-16BE";
-    case kTextEncodingUTF32: return "UTF-32BE";
-    default: return nullptr;
+    case kTextEncodingMacRoman:
+        return "MACINTOSH";
+    case kTextEncodingASCII:
+        return "ASCII";
+    case kTextEncodingUTF8:
+        return "UTF-8";
+    case kTextEncodingUTF16:
+        return "UTF-16BE";
+    case kTextEncodingUTF32:
+        return "UTF-32BE";
+    default:
+        return nullptr;
     }
 }
 

@@ -39,10 +39,8 @@ FSSpec FileSpecNamed(int32_t parID, const std::string& name, unsigned char lengt
 TEST_F(FileSpecsTest, PathsRoundTripThroughFSSpecs)
 {
     const std::string cases[] = {
-        (folder_ / "present.ttf").string(),
-        (folder_ / "absent file.otf").string(),
-        (folder_ / std::string(63, 'n')).string(),
-        (folder_ / "Kidprint Regular.scr").string(),
+        (folder_ / "present.ttf").string(),        (folder_ / "absent file.otf").string(),
+        (folder_ / std::string(63, 'n')).string(), (folder_ / "Kidprint Regular.scr").string(),
         (folder_ / "caf\xC3\xA9.ttf").string(),
     };
     for (const auto& path : cases) {

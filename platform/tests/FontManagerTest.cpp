@@ -141,7 +141,8 @@ TEST_F(FontManagerTest, FamilyNamesAreFoundAsMacRomanOrUtf8IgnoringCase)
 {
     const FMFontFamily family = ActivateTestFamily();
     ASSERT_GT(family, 0);
-    for (const std::string_view name : {kTestFamilyMacRoman, kTestFamilyUtf8, std::string_view("rb PLATFORM t\x8Est")}) {
+    for (const std::string_view name :
+         {kTestFamilyMacRoman, kTestFamilyUtf8, std::string_view("rb PLATFORM t\x8Est")}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(FamilyNamed(name), family);
     }
@@ -272,8 +273,8 @@ TEST_F(FontManagerTest, FileThatIsNoFontIsSaidInThePlatformFontsCategory)
     EXPECT_EQ(Activate(path), kFMFontContainerAccessErr);
     QLoggingCategory::setFilterRules({});
     qInstallMessageHandler(previous);
-    EXPECT_EQ(gMessages, std::vector<std::string>{"platform.fonts warning: font file '" + path
-                                                  + "': not a font file; not activated"});
+    EXPECT_EQ(gMessages, std::vector<std::string>{"platform.fonts warning: font file '" + path +
+                                                  "': not a font file; not activated"});
 }
 
 TEST_F(FontManagerTest, DeactivationKeepsTheOtherActivatedFonts)
@@ -310,9 +311,9 @@ TEST_F(FontManagerTest, InstancesGiveEachFontOfTheFamilyWithItsStyle)
         files[style] = fs::path(ContainerPathOf(font)).filename().string();
     }
     EXPECT_EQ(FMDisposeFontFamilyInstanceIterator(&iterator), noErr);
-    EXPECT_EQ(files, (std::map<FMFontStyle, std::string>{{0, "PlatformTest-Regular.ttf"},
-                                                          {1, "PlatformTest-Bold.ttf"},
-                                                          {2, "PlatformTest-Italic.otf"}}));
+    EXPECT_EQ(files,
+              (std::map<FMFontStyle, std::string>{
+                  {0, "PlatformTest-Regular.ttf"}, {1, "PlatformTest-Bold.ttf"}, {2, "PlatformTest-Italic.otf"}}));
 }
 
 TEST_F(FontManagerTest, StyleRequestsFindTheNearestFont)
@@ -327,7 +328,7 @@ TEST_F(FontManagerTest, StyleRequestsFindTheNearestFont)
         {0, 0, "PlatformTest-Regular.ttf", kTrueTypeFormat},
         {1, 1, "PlatformTest-Bold.ttf", kTrueTypeFormat},
         {2, 2, "PlatformTest-Italic.otf", kOpenTypeCffFormat},
-        {4, 0, "PlatformTest-Regular.ttf", kTrueTypeFormat},   // underline is drawn, not a font
+        {4, 0, "PlatformTest-Regular.ttf", kTrueTypeFormat}, // underline is drawn, not a font
         {5, 1, "PlatformTest-Bold.ttf", kTrueTypeFormat},
     };
     for (const auto& row : cases) {

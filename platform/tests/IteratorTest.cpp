@@ -26,7 +26,10 @@ struct FontWalk {
 struct FamilyWalk {
     using Record = FMFontFamilyIterator;
     using Item = FMFontFamily;
-    static OSStatus Create(Record* r) { return FMCreateFontFamilyIterator(nullptr, nullptr, kFMGlobalIterationScope, r); }
+    static OSStatus Create(Record* r)
+    {
+        return FMCreateFontFamilyIterator(nullptr, nullptr, kFMGlobalIterationScope, r);
+    }
     static OSStatus Next(Record* r, Item* item) { return FMGetNextFontFamily(r, item); }
     static OSStatus Reset(Record* r) { return FMResetFontFamilyIterator(nullptr, nullptr, kFMGlobalIterationScope, r); }
     static OSStatus Dispose(Record* r) { return FMDisposeFontFamilyIterator(r); }
@@ -58,7 +61,8 @@ std::vector<typename Walk::Item> ItemsUntilEnd(typename Walk::Record* iterator, 
 }
 
 template <typename Walk>
-class IteratorTest : public testing::Test {};
+class IteratorTest : public testing::Test {
+};
 
 using Walks = testing::Types<FontWalk, FamilyWalk, InstanceWalk>;
 TYPED_TEST_SUITE(IteratorTest, Walks);

@@ -5,7 +5,6 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
-
 namespace platform::test {
 
 namespace {

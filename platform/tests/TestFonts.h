@@ -20,7 +20,7 @@ inline constexpr std::string_view kTestFamilyUtf8 = "Rb Platform T\xC3\xA9st";
 inline constexpr std::string_view kTestFamilyMacRoman = "Rb Platform T\x8Est";
 inline constexpr std::string_view kCyrillicFamilyUtf8 = "\xD0\xA0\xD0\xB1 \xD0\x9F\xD1\x80\xD0\xBE\xD0\xB1\xD0\xB0";
 
-inline constexpr FourCharCode kTrueTypeFormat = 0x74727565; // 'true'
+inline constexpr FourCharCode kTrueTypeFormat = 0x74727565;    // 'true'
 inline constexpr FourCharCode kOpenTypeCffFormat = 0x4F54544F; // 'OTTO'
 
 // A fresh folder, removed with everything in it at the end.

@@ -115,12 +115,30 @@ struct OkCase {
 TEST_F(PreferenceWindow, OkStoresTheSettingsAndWritesThemToTheFile)
 {
     const OkCase cases[] = {
-        {"ticked with 50, music box unticked", true, "50", false, 0.5, "3FE0000000000000" "01" "00"},
-        {"ticked with 70, music box ticked", true, "70", true, 0.7000000000000001, "3FE6666666666667" "01" "01"},
-        {"ticked with 0", true, "0", false, 0.0, "0000000000000000" "01" "00"},
-        {"unticked with a number", false, "50", true, 0.0, "0000000000000000" "01" "01"},
-        {"ticked with a negative number", true, "-20", false, -0.2, "BFC999999999999A" "01" "00"},
-        {"ticked with 150", true, "150", false, 1.5, "3FF8000000000000" "01" "00"},
+        {"ticked with 50, music box unticked", true, "50", false, 0.5,
+         "3FE0000000000000"
+         "01"
+         "00"},
+        {"ticked with 70, music box ticked", true, "70", true, 0.7000000000000001,
+         "3FE6666666666667"
+         "01"
+         "01"},
+        {"ticked with 0", true, "0", false, 0.0,
+         "0000000000000000"
+         "01"
+         "00"},
+        {"unticked with a number", false, "50", true, 0.0,
+         "0000000000000000"
+         "01"
+         "01"},
+        {"ticked with a negative number", true, "-20", false, -0.2,
+         "BFC999999999999A"
+         "01"
+         "00"},
+        {"ticked with 150", true, "150", false, 1.5,
+         "3FF8000000000000"
+         "01"
+         "00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,7 +163,10 @@ TEST_F(PreferenceWindow, OkOverwritesTheStartOfALongerFileAndKeepsItsTail)
     StartGame();
     Fill(true, "50", false);
     PressButton("PushButton1");
-    EXPECT_EQ(FileHex(), "3FE0000000000000" "01" "00" "7461696C");
+    EXPECT_EQ(FileHex(), "3FE0000000000000"
+                         "01"
+                         "00"
+                         "7461696C");
 }
 
 // The configuration folder is shared: another program's "nubrelloprefs" is
@@ -161,7 +182,9 @@ TEST_F(PreferenceWindow, AFileWhoseNameDiffersInCaseAloneIsNeitherReadNorWritten
     ASSERT_FALSE(Editor().IsNil());
     Fill(true, "70", false);
     PressButton("PushButton1");
-    EXPECT_EQ(FileHex(), "3FE6666666666667" "01" "00");
+    EXPECT_EQ(FileHex(), "3FE6666666666667"
+                         "01"
+                         "00");
     std::ifstream in(theirs, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), theirBytes);
 }
@@ -224,12 +247,9 @@ struct FieldsCase {
 TEST_F(PreferenceWindow, TheFieldsAreFilledFromTheSettings)
 {
     const FieldsCase cases[] = {
-        {0.5, false, true, "50"},
-        {0.7000000000000001, true, true, "70"},
-        {0.07, false, true, "7"},
-        {1.5, false, true, "150"},
-        {0.0, true, false, ""},
-        {-0.2, false, false, ""},
+        {0.5, false, true, "50"}, {0.7000000000000001, true, true, "70"},
+        {0.07, false, true, "7"}, {1.5, false, true, "150"},
+        {0.0, true, false, ""},   {-0.2, false, false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << (c.quiet ? ", quiet" : ""));
@@ -315,7 +335,9 @@ void PrintTo(const FailedSaveCase& c, std::ostream* out)
     *out << c.what;
 }
 
-const std::string kOldBytes = "3FD0000000000000" "01" "00";
+const std::string kOldBytes = "3FD0000000000000"
+                              "01"
+                              "00";
 
 bool NoFile(const fs::path& file)
 {
@@ -479,7 +501,9 @@ TEST_P(FailedSave, OkSavesOnceTheFolderCanTakeTheFile)
     PressButton("PushButton1");
     EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(Editor().IsNil());
-    EXPECT_EQ(FileHex(), "3FE0000000000000" "01" "01");
+    EXPECT_EQ(FileHex(), "3FE0000000000000"
+                         "01"
+                         "01");
 }
 
 TEST_P(FailedSave, CancelStillClosesTheEditorAndShowsTheMainWindow)

@@ -53,10 +53,12 @@ struct TextCase {
 
 TEST_F(ShowPrefsWindow, ShowsTheLastTwoCharactersOfTheThresholdAsAPercentage)
 {
+    // clang-format off
     const TextCase cases[] = {
         {1.0, "100%"},  {0.75, "75%"}, {0.5, "50%"},  {0.05, "05%"},  {0.0, "0%"},
         {0.333, "33%"}, {1.5, "50%"},  {-0.05, "05%"}, {0.7000000000000001, "70%"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "ratio " << c.ratio);
         Module1::ratio = c.ratio;

@@ -40,6 +40,7 @@ struct PictureCase {
     int height = 0;
 };
 
+// clang-format off
 const PictureCase kPictures[] = {
     {"artichoke.png", Fit::Food}, {"asparagus.png", Fit::Food}, {"broccoli.png", Fit::Food},
     {"cabbage.png", Fit::Food}, {"carrot.png", Fit::Food}, {"cauliflower.png", Fit::Food},
@@ -68,6 +69,7 @@ const PictureCase kPictures[] = {
     {"shadow.png", Fit::Free},
     {"shadowmask.png", Fit::Free},
 };
+// clang-format on
 
 // A press on a board pixel of exactly this colour does not pick an item up.
 constexpr QRgb kWhite = qRgb(255, 255, 255);
@@ -234,8 +236,7 @@ struct WaveFormat {
 // Reads a RIFF WAVE file's format and data chunks; nothing when it is not one.
 std::optional<WaveFormat> ReadWave(const std::vector<char>& bytes)
 {
-    if (bytes.size() < 12 || std::string(bytes.data(), 4) != "RIFF"
-        || std::string(bytes.data() + 8, 4) != "WAVE") {
+    if (bytes.size() < 12 || std::string(bytes.data(), 4) != "RIFF" || std::string(bytes.data() + 8, 4) != "WAVE") {
         return std::nullopt;
     }
     WaveFormat format;
@@ -269,8 +270,8 @@ TEST(ResourcesTest, EverySoundIsShortSixteenBitPcm)
         EXPECT_EQ(wave->bitsPerSample, 16u);
         EXPECT_EQ(wave->sampleRate, 44100u);
         ASSERT_GT(wave->channels, 0u);
-        const double seconds = static_cast<double>(wave->dataBytes)
-            / (wave->sampleRate * wave->channels * (wave->bitsPerSample / 8));
+        const double seconds =
+            static_cast<double>(wave->dataBytes) / (wave->sampleRate * wave->channels * (wave->bitsPerSample / 8));
         EXPECT_GE(seconds, sound.shortest);
         EXPECT_LE(seconds, sound.longest);
     }
@@ -281,18 +282,17 @@ TEST(ResourcesTest, MusicStartsAsAnMp3)
     const auto bytes = FileBytes(kResources / "MorningRain.mp3");
     ASSERT_GE(bytes.size(), 4u);
     const bool id3Tag = std::string(bytes.data(), 3) == "ID3";
-    const bool frameSync = static_cast<unsigned char>(bytes[0]) == 0xFF
-        && (static_cast<unsigned char>(bytes[1]) & 0xE0) == 0xE0;
+    const bool frameSync =
+        static_cast<unsigned char>(bytes[0]) == 0xFF && (static_cast<unsigned char>(bytes[1]) & 0xE0) == 0xE0;
     EXPECT_TRUE(id3Tag || frameSync);
 }
 
 TEST(ResourcesTest, FontFileHasTheFamilyTheGameAsksFor)
 {
     const std::string file = (kResources / "Kidprint Regular.scr").string();
-    const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(FcFontSetCreate(),
-                                                                         &FcFontSetDestroy);
-    ASSERT_TRUE(FcFileScan(fonts.get(), nullptr, nullptr, nullptr,
-                           reinterpret_cast<const FcChar8*>(file.c_str()), FcTrue));
+    const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(FcFontSetCreate(), &FcFontSetDestroy);
+    ASSERT_TRUE(
+        FcFileScan(fonts.get(), nullptr, nullptr, nullptr, reinterpret_cast<const FcChar8*>(file.c_str()), FcTrue));
     ASSERT_GE(fonts->nfont, 1);
     FcChar8* family = nullptr;
     ASSERT_EQ(FcPatternGetString(fonts->fonts[0], FC_FAMILY, 0, &family), FcResultMatch);

@@ -41,7 +41,10 @@ public:
     Ref(const Ref& other) noexcept : object_(other.object_) { RetainObject(); }
     Ref(Ref&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) noexcept : object_(other.Get()) { RetainObject(); }
+    Ref(const Ref<U>& other) noexcept : object_(other.Get())
+    {
+        RetainObject();
+    }
     ~Ref() { ReleaseObject(); }
 
     Ref& operator=(Ref other) noexcept
@@ -77,7 +80,10 @@ public:
     }
 
     template <class U>
-    bool operator==(const Ref<U>& other) const noexcept { return Get() == other.Get(); }
+    bool operator==(const Ref<U>& other) const noexcept
+    {
+        return Get() == other.Get();
+    }
     bool operator==(std::nullptr_t) const noexcept { return object_ == nullptr; }
 
 private:

@@ -20,9 +20,9 @@ class ControlWidget; // the Qt side of a control, internal to the framework
 // A control with a place on its window. Left, Top, Width and Height are in
 // window coordinates, also for a control placed inside another one
 // (InitialParent), and kept where Qt can place a widget: Left and Top within
-// -16777215 to 16777215, Width and Height within 0 to 16777215. A control keeps its properties whether or not its widget
-// exists: the widget is made by Constructor and shown once the control has
-// been added to its window and is Visible.
+// -16777215 to 16777215, Width and Height within 0 to 16777215. A control keeps its properties whether or not its
+// widget exists: the widget is made by Constructor and shown once the control has been added to its window and is
+// Visible.
 class RB_FRAMEWORK_EXPORT RectControl : public Control {
 public:
     ~RectControl() override;
@@ -120,8 +120,7 @@ protected:
     }
 
 private:
-    friend void InstallInstanceEventHandler(Ref<RectControl> control, const std::string& event,
-                                            Ref<Delegate> handler);
+    friend void InstallInstanceEventHandler(Ref<RectControl> control, const std::string& event, Ref<Delegate> handler);
     void PlaceWidget();
     // Follows a change of the window's size by (dx, dy) as the locks say.
     void FollowWindowResize(std::int32_t dx, std::int32_t dy);

@@ -3,8 +3,8 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace rb {
 namespace {

@@ -1,8 +1,8 @@
 #include "rb/FolderItem.h"
 
+#include "graphics/QtPicture.h"
 #include "rb/Application.h"
 #include "rb/BinaryStream.h"
-#include "graphics/QtPicture.h"
 #include "sound/SoundPlayer.h"
 
 #include <algorithm>
@@ -28,7 +28,8 @@ bool IsOneEntryName(const std::string& name)
 
 bool SameWithoutCase(const std::string& a, const std::string& b)
 {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 // The one entry of the folder whose name matches without regard to case.

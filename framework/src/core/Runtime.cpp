@@ -1,12 +1,12 @@
 #include "rb/Runtime.h"
 
-#include "rb/Application.h"
-#include "rb/EventDelivery.h"
 #include "core/ApplicationOpen.h"
 #include "core/ExitGuard.h"
 #include "core/ScreenFit.h"
 #include "graphics/PicturePrefetch.h"
 #include "plugin/PluginLoader.h"
+#include "rb/Application.h"
+#include "rb/EventDelivery.h"
 #include "window/WindowRegistry.h"
 
 #include <QApplication>

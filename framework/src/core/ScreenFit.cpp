@@ -56,8 +56,8 @@ void FitToScreen(LargestWindow largest)
                           screen->devicePixelRatio()};
     const double scale = ScreenFitScale(room);
     qCDebug(rbScreen, "screen area %g x %g at %g device pixels a unit, window %g x %g: scale %g",
-            room.available.width(), room.available.height(), room.pixelRatio, room.window.width(),
-            room.window.height(), scale);
+            room.available.width(), room.available.height(), room.pixelRatio, room.window.width(), room.window.height(),
+            scale);
     if (scale < 1.0)
         ScreenScale::Set(scale);
 }

@@ -53,8 +53,7 @@ std::int32_t StringArray::IndexOf(const std::string& value, std::int32_t start) 
 void StringArray::Shuffle()
 {
     for (std::int32_t last = Ubound(); last > 0; --last)
-        std::swap(elements_[static_cast<std::size_t>(last)],
-                  elements_[static_cast<std::size_t>(DrawRandom(0, last))]);
+        std::swap(elements_[static_cast<std::size_t>(last)], elements_[static_cast<std::size_t>(DrawRandom(0, last))]);
 }
 
 Ref<StringArray> CreateArray(std::int32_t ubound)

@@ -1,12 +1,12 @@
 #include "rb/Text.h"
 
 #include <array>
-#include <clocale>
-#include <cstdlib>
-#include <locale.h>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <locale.h>
 
 namespace rb {
 namespace {
@@ -96,8 +96,8 @@ std::string Str(double value)
     if (value == 0.0)
         return "0";
     std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 7);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 7);
     return std::string(buffer.data(), result.ptr);
 }
 

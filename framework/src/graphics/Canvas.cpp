@@ -4,7 +4,6 @@
 #include "graphics/CanvasBacking.h"
 #include "graphics/CanvasWidget.h"
 #include "graphics/DoubledPicture.h"
-#include "graphics/DoubledPicture.h"
 #include "graphics/GraphicsSurface.h"
 #include "graphics/QtPicture.h"
 #include "rb/Graphics.h"
@@ -49,7 +48,8 @@ public:
             painter.setClipRegion(clip_);
             DrawShown(painter, at, picture);
         }
-        const QRect drawn = QRect(at, QSize(picture.Width(), picture.Height())) & QRect(QPoint(0, 0), backing.designSize);
+        const QRect drawn =
+            QRect(at, QSize(picture.Width(), picture.Height())) & QRect(QPoint(0, 0), backing.designSize);
         if (backing.laid != 0)
             backing.overLaid += QRegion(Touched(backing, drawn)) & clip_;
         if (!showAtOnce_)

@@ -22,7 +22,9 @@ constexpr qint64 kMaxFileBytes = qint64(Picture::kMaxSide) * Picture::kMaxSide *
 
 std::uint32_t BigEndian32(const QByteArray& bytes, qsizetype at)
 {
-    const auto byte = [&](qsizetype i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+    const auto byte = [&](qsizetype i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i]));
+    };
     return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
 }
 
@@ -37,7 +39,9 @@ QSize HeaderSize(const QByteArray& bytes)
 {
     if (bytes.size() < kSignatureSize + kChunkFrame + 8 || bytes.mid(kSignatureSize + 4, 4) != "IHDR")
         return {};
-    const auto side = [&](qsizetype at) { return static_cast<int>(std::min<std::uint32_t>(BigEndian32(bytes, at), 1u << 30)); };
+    const auto side = [&](qsizetype at) {
+        return static_cast<int>(std::min<std::uint32_t>(BigEndian32(bytes, at), 1u << 30));
+    };
     return {side(kSignatureSize + 8), side(kSignatureSize + 12)};
 }
 
@@ -75,10 +79,10 @@ std::shared_ptr<const PngFile> PngFile::Read(const std::filesystem::path& path, 
     }
     const QSize size = HeaderSize(bytes);
     if (!ValidSide(size.width()) || !ValidSide(size.height())) {
-        complaint = !size.isValid() ? "cannot be read: no header"
-                                   : "a size of " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
-                                         " is refused; at most " + std::to_string(Picture::kMaxSide) +
-                                         " pixels either way";
+        complaint = !size.isValid()
+                        ? "cannot be read: no header"
+                        : "a size of " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+                              " is refused; at most " + std::to_string(Picture::kMaxSide) + " pixels either way";
         return nullptr;
     }
     if (file.size() > kMaxFileBytes) {

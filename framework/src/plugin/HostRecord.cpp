@@ -19,8 +19,7 @@ std::size_t WordsFor(std::size_t bytes)
 
 } // namespace
 
-HostRecord::HostRecord(std::size_t recordBytes)
-    : words_(std::make_unique<std::uintptr_t[]>(WordsFor(recordBytes)))
+HostRecord::HostRecord(std::size_t recordBytes) : words_(std::make_unique<std::uintptr_t[]>(WordsFor(recordBytes)))
 {
     LiveRecords().emplace(Record(), this);
 }

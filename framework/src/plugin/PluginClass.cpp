@@ -16,9 +16,8 @@ const char* TextAt(std::uintptr_t word)
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 bool TableIsSane(std::uintptr_t table, std::uintptr_t count, const std::string& what, std::string& refusal)
@@ -31,7 +30,7 @@ bool TableIsSane(std::uintptr_t table, std::uintptr_t count, const std::string& 
 }
 
 std::optional<std::vector<PluginMethodEntry>> ReadMethods(std::uintptr_t table, std::uintptr_t count,
-                                                     const std::string& what, std::string& refusal)
+                                                          const std::string& what, std::string& refusal)
 {
     if (!TableIsSane(table, count, what, refusal))
         return std::nullopt;
@@ -39,7 +38,8 @@ std::optional<std::vector<PluginMethodEntry>> ReadMethods(std::uintptr_t table, 
     std::vector<PluginMethodEntry> methods;
     for (std::uintptr_t i = 0; i < count; ++i) {
         if (records[i].function == 0 || records[i].declaration == 0) {
-            refusal = what + " " + std::to_string(i) + " has no " + (records[i].function == 0 ? "function" : "declaration");
+            refusal =
+                what + " " + std::to_string(i) + " has no " + (records[i].function == 0 ? "function" : "declaration");
             return std::nullopt;
         }
         methods.push_back({TextAt(records[i].declaration), records[i].function});
@@ -75,7 +75,8 @@ std::optional<std::vector<PluginProperty>> ReadProperties(const RbClassDefinitio
             refusal = "property " + std::to_string(i) + " " + fault;
             return std::nullopt;
         }
-        properties.push_back({TextAt(records[i].name), TextAt(records[i].type), records[i].getter, records[i].valueOffset});
+        properties.push_back(
+            {TextAt(records[i].name), TextAt(records[i].type), records[i].getter, records[i].valueOffset});
     }
     return properties;
 }

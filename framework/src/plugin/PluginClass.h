@@ -21,7 +21,7 @@ struct PluginMethodEntry {
 struct PluginProperty {
     std::string name;
     std::string type;
-    std::uintptr_t getter;  // a plug-in function, or RB_STANDARD_GETTER
+    std::uintptr_t getter; // a plug-in function, or RB_STANDARD_GETTER
     std::size_t valueOffset;
 
     bool IsInteger() const;
@@ -35,7 +35,7 @@ public:
     // The class the record describes; null, with the reason in refusal, when
     // the record is not one the host can use.
     RB_FRAMEWORK_INTERNAL static std::shared_ptr<const PluginClass> FromRecord(const RbClassDefinition* record,
-                                                                              std::string& refusal);
+                                                                               std::string& refusal);
 
     const std::string& Name() const noexcept { return name_; }
     std::size_t InstanceDataSize() const noexcept { return instanceDataSize_; }

@@ -160,7 +160,8 @@ Ref<Object> ObjectProperty(const Ref<Object>& object, std::string_view name)
     const PluginProperty& property = PropertyOf(found, name, false);
     // Called as the getter was written: returning a string, or else an object.
     if (property.IsString())
-        return AdoptPluginResult(reinterpret_cast<RbHostString* (*)(RbHostObject*)>(property.getter)(found.HostObject()));
+        return AdoptPluginResult(
+            reinterpret_cast<RbHostString* (*)(RbHostObject*)>(property.getter)(found.HostObject()));
     return AdoptPluginResult(reinterpret_cast<RbHostObject* (*)(RbHostObject*)>(property.getter)(found.HostObject()));
 }
 

@@ -10,7 +10,8 @@ namespace {
 // A plug-in's name as it goes into the one line of a refusal.
 std::string OnOneLine(std::string name)
 {
-    std::replace_if(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; }, '?');
+    std::replace_if(
+        name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; }, '?');
     return name;
 }
 
@@ -64,7 +65,7 @@ void PluginRegistry::RegisterExtension(const RbClassDefinition* record)
 void PluginRegistry::RegisterMethod(const RbMethodRecord* record)
 {
     if (record == nullptr || record->function == 0 || record->declaration == 0)
-        return Refuse("global method record", record == nullptr ? "the record is null"
+        return Refuse("global method record", record == nullptr       ? "the record is null"
                                               : record->function == 0 ? "it has no function"
                                                                       : "it has no declaration");
     AddEntrypoint(reinterpret_cast<const char*>(record->declaration), record->function);
@@ -102,7 +103,8 @@ std::vector<std::string> PluginRegistry::EntrypointKeys() const
 
 void PluginRegistry::Refuse(const std::string& what, const std::string& reason) const
 {
-    qCWarning(rbPlugin).noquote() << QString::fromStdString("plugin '" + CurrentFile() + "': " + what + " refused: " + reason);
+    qCWarning(rbPlugin).noquote() << QString::fromStdString("plugin '" + CurrentFile() + "': " + what +
+                                                            " refused: " + reason);
 }
 
 void PluginRegistry::AddEntrypoint(std::string key, std::uintptr_t function)

@@ -56,7 +56,8 @@ RbHostObject* PluginNewInstance(const char* className)
     return Shielded("PluginNewInstance", [&]() -> RbHostObject* {
         const auto described = className == nullptr ? nullptr : PluginRegistry::Instance().Class(className);
         if (!described) {
-            qCWarning(rbPlugin) << "PluginNewInstance: no class named" << QString::fromUtf8(className ? className : "(null)");
+            qCWarning(rbPlugin) << "PluginNewInstance: no class named"
+                                << QString::fromUtf8(className ? className : "(null)");
             return nullptr;
         }
         return static_cast<RbHostObject*>((new PluginObject(described))->PassToPlugin());

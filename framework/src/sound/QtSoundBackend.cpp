@@ -48,7 +48,8 @@ public:
         player_.setAudioOutput(&output_);
         QObject::connect(&player_, &QMediaPlayer::errorOccurred,
                          [name = path.filename().string()](QMediaPlayer::Error, const QString& error) {
-                             qCWarning(rbSound, "sound '%s': cannot be played: %s", name.c_str(), qUtf8Printable(error));
+                             qCWarning(rbSound, "sound '%s': cannot be played: %s", name.c_str(),
+                                       qUtf8Printable(error));
                          });
         player_.setSource(UrlOf(path));
     }

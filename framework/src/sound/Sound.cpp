@@ -15,8 +15,7 @@ std::function<void(const std::string&, std::int32_t)>& Observer()
 
 } // namespace
 
-Sound::Sound(std::string name, std::unique_ptr<SoundPlayer> player)
-    : name_(std::move(name)), player_(std::move(player))
+Sound::Sound(std::string name, std::unique_ptr<SoundPlayer> player) : name_(std::move(name)), player_(std::move(player))
 {
 }
 

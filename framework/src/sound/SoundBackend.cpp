@@ -21,7 +21,8 @@ SoundBackend* Load()
     auto* entry = module ? reinterpret_cast<SoundBackendEntry*>(dlsym(module, kSoundBackendEntryName)) : nullptr;
     if (entry == nullptr) {
         const char* error = dlerror();
-        qCWarning(rbSound, "no sound back end (%s): %s; playing silently", path.c_str(), error ? error : "no entry point");
+        qCWarning(rbSound, "no sound back end (%s): %s; playing silently", path.c_str(),
+                  error ? error : "no entry point");
         return nullptr;
     }
     return entry();

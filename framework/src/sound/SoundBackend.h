@@ -19,7 +19,7 @@ public:
 };
 
 // The module's one entry point: its back end, which lives as long as the process.
-extern "C" using SoundBackendEntry = SoundBackend* ();
+extern "C" using SoundBackendEntry = SoundBackend * ();
 inline constexpr const char* kSoundBackendEntryName = "RbSoundBackend";
 inline constexpr const char* kSoundBackendModuleName = "librbsound.so";
 

@@ -16,17 +16,20 @@ void ControlEvents::Open(RectControl& control)
 
 bool ControlEvents::MouseDown(RectControl& control, std::int32_t x, std::int32_t y)
 {
-    return control.RaiseEvent<bool>("MouseDown", [&] { return control.Event_MouseDown(x, y); }, x, y);
+    return control.RaiseEvent<bool>(
+        "MouseDown", [&] { return control.Event_MouseDown(x, y); }, x, y);
 }
 
 void ControlEvents::MouseUp(RectControl& control, std::int32_t x, std::int32_t y)
 {
-    control.RaiseEvent<void>("MouseUp", [&] { control.Event_MouseUp(x, y); }, x, y);
+    control.RaiseEvent<void>(
+        "MouseUp", [&] { control.Event_MouseUp(x, y); }, x, y);
 }
 
 void ControlEvents::MouseMove(RectControl& control, std::int32_t x, std::int32_t y)
 {
-    control.RaiseEvent<void>("MouseMove", [&] { control.Event_MouseMove(x, y); }, x, y);
+    control.RaiseEvent<void>(
+        "MouseMove", [&] { control.Event_MouseMove(x, y); }, x, y);
 }
 
 void ControlEvents::MouseEnter(RectControl& control)
@@ -36,22 +39,26 @@ void ControlEvents::MouseEnter(RectControl& control)
 
 void ControlEvents::MouseDrag(RectControl& control, std::int32_t x, std::int32_t y)
 {
-    control.RaiseEvent<void>("MouseDrag", [&] { control.Event_MouseDrag(x, y); }, x, y);
+    control.RaiseEvent<void>(
+        "MouseDrag", [&] { control.Event_MouseDrag(x, y); }, x, y);
 }
 
 void ControlEvents::DropObject(RectControl& control, Ref<DragItem> item, std::int32_t action)
 {
-    control.RaiseEvent<void>("DropObject", [&] { control.Event_DropObject(item, action); }, item, action);
+    control.RaiseEvent<void>(
+        "DropObject", [&] { control.Event_DropObject(item, action); }, item, action);
 }
 
 bool ControlEvents::KeyDown(TextEdit& edit, const std::string& key)
 {
-    return edit.RaiseEvent<bool, const std::string&>("KeyDown", [&] { return edit.Event_KeyDown(key); }, key);
+    return edit.RaiseEvent<bool, const std::string&>(
+        "KeyDown", [&] { return edit.Event_KeyDown(key); }, key);
 }
 
 void ControlEvents::Paint(Canvas& canvas, Ref<Graphics> graphics)
 {
-    canvas.RaiseEvent<void>("Paint", [&] { canvas.Event_Paint(graphics); }, graphics);
+    canvas.RaiseEvent<void>(
+        "Paint", [&] { canvas.Event_Paint(graphics); }, graphics);
 }
 
 void ControlEvents::Action(PushButton& button)

@@ -20,9 +20,8 @@ void MsgBox(const std::string& text)
                                 QMessageBox::Ok, owner ? WindowWidgets::Of(*owner).frame.data() : nullptr);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
-    QObject::connect(box, &QDialog::finished, [before = QPointer<QWidget>(QApplication::focusWidget())] {
-        focus::GiveBack(before);
-    });
+    QObject::connect(box, &QDialog::finished,
+                     [before = QPointer<QWidget>(QApplication::focusWidget())] { focus::GiveBack(before); });
     box->show();
 }
 

@@ -6,7 +6,8 @@ namespace rb {
 
 void PropertyTable::Integer(const std::string& name, std::function<void(std::int32_t)> set)
 {
-    entries_[name] = {Type::Integer, [set = std::move(set)](const Value& value) { set(std::get<std::int32_t>(value)); }};
+    entries_[name] = {Type::Integer,
+                      [set = std::move(set)](const Value& value) { set(std::get<std::int32_t>(value)); }};
 }
 
 void PropertyTable::Boolean(const std::string& name, std::function<void(bool)> set)

@@ -21,9 +21,12 @@ std::string FromQtText(const QString& text)
 Qt::Alignment HorizontalAlignment(int code)
 {
     switch (code) {
-    case 1: return Qt::AlignHCenter;
-    case 2: return Qt::AlignRight;
-    default: return Qt::AlignLeft;
+    case 1:
+        return Qt::AlignHCenter;
+    case 2:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
     }
 }
 

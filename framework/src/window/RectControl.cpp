@@ -188,14 +188,13 @@ void RectControl::DescribeProperties(PropertyTable& table)
 
 std::string_view RectControl::EventSignature(std::string_view event) const
 {
-    static const std::pair<std::string_view, std::string_view> events[] = {
-        {"Open", "(  )"},
-        {"MouseDown", "( Int32, Int32 ) as Boolean"},
-        {"MouseUp", "( Int32, Int32 )"},
-        {"MouseMove", "( Int32, Int32 )"},
-        {"MouseDrag", "( Int32, Int32 )"},
-        {"MouseEnter", "(  )"},
-        {"DropObject", "( DragItem, Int32 )"}};
+    static const std::pair<std::string_view, std::string_view> events[] = {{"Open", "(  )"},
+                                                                           {"MouseDown", "( Int32, Int32 ) as Boolean"},
+                                                                           {"MouseUp", "( Int32, Int32 )"},
+                                                                           {"MouseMove", "( Int32, Int32 )"},
+                                                                           {"MouseDrag", "( Int32, Int32 )"},
+                                                                           {"MouseEnter", "(  )"},
+                                                                           {"DropObject", "( DragItem, Int32 )"}};
     for (const auto& [name, signature] : events)
         if (name == event)
             return signature;

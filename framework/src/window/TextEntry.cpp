@@ -58,7 +58,8 @@ void TextEntry::Type(TextEdit& edit, const QString& text)
     const qsizetype limit = edit.LimitText();
     qsizetype room = limit > 0 ? std::max<qsizetype>(0, limit - widget.Length() + widget.SelectedText().size()) : -1;
     QString passed;
-    for (const char32_t character : QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n').toUcs4()) {
+    for (const char32_t character :
+         QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n').toUcs4()) {
         const std::string key = KeyFor(character);
         if (key.empty() || (oneLine && character == '\n') || ControlEvents::KeyDown(edit, key))
             continue;

@@ -46,10 +46,10 @@ public:
     Ref<MenuBar> menuBar;      // the window's own
     Ref<MenuBar> shownMenuBar; // its own or the application's
     QPoint mouse;
-    bool placed = false;      // a Show, ShowWithin or Hide has placed the window
-    bool centred = false;     // centred once on the screen as a window of its own
+    bool placed = false;  // a Show, ShowWithin or Hide has placed the window
+    bool centred = false; // centred once on the screen as a window of its own
     bool mouseClaimed = false;
-    bool showPending = false; // shown, and waiting for the window it belongs to
+    bool showPending = false;         // shown, and waiting for the window it belongs to
     std::vector<Ref<Window>> waiting; // to be shown once this window is
     QPointer<QWidget> focusBefore;    // had the focus when the window appeared
 

@@ -41,8 +41,9 @@ public:
 protected:
     void Layout() override
     {
-        rb::SetProperties(rb::Ref<Gallery>(this),
-                          rb::PropertyList().Integer("Width", 800).Integer("Height", 300).String("Title", "Canvas gallery").Bytes());
+        rb::SetProperties(
+            rb::Ref<Gallery>(this),
+            rb::PropertyList().Integer("Width", 800).Integer("Height", 300).String("Title", "Canvas gallery").Bytes());
     }
 
     void CreateControls() override

@@ -183,7 +183,8 @@ TEST_F(DoubledPictureTest, ADragShowsTheDoubledRendering)
         item->Drag();
         return true;
     };
-    rb::InstallInstanceEventHandler(board, "MouseDown", rb::RuntimeCreateDelegate(press, "( Int32, Int32 ) as Boolean"));
+    rb::InstallInstanceEventHandler(board, "MouseDown",
+                                    rb::RuntimeCreateDelegate(press, "( Int32, Int32 ) as Boolean"));
     QImage shown;
     QSize size;
     rb::testing::SetDragRunner([&](QDrag& drag) {

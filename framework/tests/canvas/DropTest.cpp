@@ -55,10 +55,11 @@ protected:
     {
         // Kept premultiplied, whatever form the picture is drawn from.
         std::function<void(Ref<DragItem>, std::int32_t)> keep = [&drops](Ref<DragItem> item, std::int32_t) {
-            drops.push_back({item->PictureAvailable(),
-                             item->PictureAvailable() ? rb::testing::ToQImage(*item->Picture())
-                                                            .convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                                                      : QImage()});
+            drops.push_back(
+                {item->PictureAvailable(),
+                 item->PictureAvailable()
+                     ? rb::testing::ToQImage(*item->Picture()).convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                     : QImage()});
         };
         rb::InstallInstanceEventHandler(canvas, "DropObject", rb::RuntimeCreateDelegate(keep, "( DragItem, Int32 )"));
     }
@@ -87,16 +88,19 @@ TEST_F(DropTest, DropRaisesDropObjectSayingWhetherAPictureCame)
         QImage picture; // null: no picture available
     } rows[] = {
         {"image data", [](QMimeData& d) { d.setImageData(Image(Qt::red, 8, 4)); }, true, Image(Qt::red, 8, 4)},
-        {"a picture file", [&](QMimeData& d) { d.setUrls({QUrl::fromLocalFile(png)}); }, true,
-         Image(Qt::green, 6, 5)},
+        {"a picture file", [&](QMimeData& d) { d.setUrls({QUrl::fromLocalFile(png)}); }, true, Image(Qt::green, 6, 5)},
         {"text", [](QMimeData& d) { d.setText("an apple"); }, true, {}},
         {"a file that is no picture", [&](QMimeData& d) { d.setUrls({QUrl::fromLocalFile(text)}); }, true, {}},
         {"a damaged picture file", [](QMimeData& d) { d.setUrls({Shared("truncated.png")}); }, true, {}},
         {"a picture file too large", [](QMimeData& d) { d.setUrls({Shared("huge.png")}); }, true, {}},
         {"a picture too large",
-         [](QMimeData& d) { d.setImageData(Image(Qt::red, rb::Picture::kMaxSide + 1, 1)); }, true, {}},
-        {"this program's drag without a picture", [](QMimeData& d) { d.setData("application/x-rbframework-drag", "1"); },
-         true, {}},
+         [](QMimeData& d) { d.setImageData(Image(Qt::red, rb::Picture::kMaxSide + 1, 1)); },
+         true,
+         {}},
+        {"this program's drag without a picture",
+         [](QMimeData& d) { d.setData("application/x-rbframework-drag", "1"); },
+         true,
+         {}},
         {"data of no known kind", [](QMimeData& d) { d.setData("application/x-unknown", "?"); }, false, {}},
     };
     for (const auto& row : rows) {
@@ -198,9 +202,8 @@ protected:
     // The drag ends in a drop at that point of the window.
     void DropWhereDragged(QPoint at)
     {
-        rb::testing::SetDragRunner([this, at](QDrag& drag) {
-            return DropAt(at, *drag.mimeData()) ? Qt::CopyAction : Qt::IgnoreAction;
-        });
+        rb::testing::SetDragRunner(
+            [this, at](QDrag& drag) { return DropAt(at, *drag.mimeData()) ? Qt::CopyAction : Qt::IgnoreAction; });
     }
 
     Ref<rb::Canvas> board_;
@@ -283,9 +286,9 @@ TEST_F(DragTest, DragOnAPlatformThatRunsNoDragReturns)
     EXPECT_EQ(dragsEnded_, 1);
     const auto drags = rb::testing::WidgetOf(*window_)->findChildren<QDrag*>();
     ASSERT_EQ(drags.size(), 1) << "no drag ran";
-    EXPECT_EQ(qvariant_cast<QImage>(drags[0]->mimeData()->imageData()).convertToFormat(
-                  QImage::Format_ARGB32_Premultiplied),
-              rb::testing::ToQImage(*picture_));
+    EXPECT_EQ(
+        qvariant_cast<QImage>(drags[0]->mimeData()->imageData()).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        rb::testing::ToQImage(*picture_));
     PressAt({60, 50});
     EXPECT_EQ(dragsEnded_, 2);
 }

@@ -122,7 +122,8 @@ TEST_F(ScaledCanvasTest, ADragShowsThePictureScaledHeldWhereItWasGrabbed)
         item->Drag();
         return true;
     };
-    rb::InstallInstanceEventHandler(board, "MouseDown", rb::RuntimeCreateDelegate(press, "( Int32, Int32 ) as Boolean"));
+    rb::InstallInstanceEventHandler(board, "MouseDown",
+                                    rb::RuntimeCreateDelegate(press, "( Int32, Int32 ) as Boolean"));
     QImage carried;
     QSize shown;
     QPoint hotSpot;

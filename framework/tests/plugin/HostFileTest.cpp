@@ -30,8 +30,8 @@ protected:
 
     static rb::Ref<rb::FolderItem> RoundTrip(const std::filesystem::path& path)
     {
-        const auto roundTrip = rbtest::Entrypoint<RbHostObject* (*)(RbHostObject*)>(
-            "SpecRoundTripTest(file as folderitem) as folderitem");
+        const auto roundTrip =
+            rbtest::Entrypoint<RbHostObject* (*)(RbHostObject*)>("SpecRoundTripTest(file as folderitem) as folderitem");
         const rb::Ref<rb::Object> file = rb::HostFileObject(rb::New<rb::FolderItem>(path));
         return rb::FolderItemOf(rb::AdoptPluginResult(roundTrip(static_cast<RbHostObject*>(rb::HostObjectOf(file)))));
     }

@@ -36,7 +36,7 @@ struct Conversion {
     std::string bytes;
     std::uint32_t from;
     std::uint32_t to;
-    std::optional<std::string> expected;  // nullopt: the conversion gives nil
+    std::optional<std::string> expected; // nullopt: the conversion gives nil
 };
 
 // Every row through the callback; a row to UTF-8 also as a plug-in does it,
@@ -58,8 +58,8 @@ TEST_F(HostStringTest, TextConvertsBetweenEncodingsAndInvalidBytesGiveNil)
         {"UTF-16 odd byte count", "\x00h\x00"s, RB_ENCODING_UTF16, RB_ENCODING_UTF8, std::nullopt},
         {"UTF-32 big-endian without a mark", "\x00\x00\x00h\x00\x01\xF6\x00"s, RB_ENCODING_UTF32, RB_ENCODING_UTF8,
          "h\xF0\x9F\x98\x80"s},
-        {"UTF-32 little-endian with a mark", "\xFF\xFE\x00\x00\xE9\x00\x00\x00"s, RB_ENCODING_UTF32,
-         RB_ENCODING_UTF8, "\xC3\xA9"s},
+        {"UTF-32 little-endian with a mark", "\xFF\xFE\x00\x00\xE9\x00\x00\x00"s, RB_ENCODING_UTF32, RB_ENCODING_UTF8,
+         "\xC3\xA9"s},
         {"UTF-32 big-endian with a mark", "\x00\x00\xFE\xFF\x00\x00\x00h"s, RB_ENCODING_UTF32, RB_ENCODING_UTF8, "h"s},
         {"UTF-32 past the last code point", "\x00\x11\x00\x00"s, RB_ENCODING_UTF32, RB_ENCODING_UTF8, std::nullopt},
         {"UTF-32 truncated", "\x00\x00\x00"s, RB_ENCODING_UTF32, RB_ENCODING_UTF8, std::nullopt},

@@ -23,8 +23,7 @@ const RbMethodRecord kNoFunction[] = {{0, 0, Word("Nothing as integer"), 0}};
 const RbMethodRecord kNoDeclaration[] = {{Word(&Zero), 0, 0, 0}};
 const RbPropertyRecord kStringWithStandardGetter[] = {
     {0, Word("Text"), Word("String"), 0, RB_STANDARD_GETTER, 0, 0, {}}};
-const RbPropertyRecord kIntegerPastTheData[] = {
-    {0, Word("Handle"), Word("Integer"), 0, RB_STANDARD_GETTER, 0, 0, {}}};
+const RbPropertyRecord kIntegerPastTheData[] = {{0, Word("Handle"), Word("Integer"), 0, RB_STANDARD_GETTER, 0, 0, {}}};
 const RbPropertyRecord kNoGetter[] = {{0, Word("Handle"), Word("Integer"), 0, 0, 0, 0, {}}};
 
 RbClassDefinition Good(const char* name)
@@ -53,21 +52,36 @@ const RbClassDefinition kBadClasses[] = {
     Bad([](RbClassDefinition& r) { r.name = 0; }),
     Bad([](RbClassDefinition& r) { r.methodCount = RB_PLUGIN_MAX_TABLE_COUNT + 1; }),
     Bad([](RbClassDefinition& r) { r.methods = 0; }),
-    Bad([](RbClassDefinition& r) { r.sharedMethods = 0; r.sharedMethodCount = 3; }),
+    Bad([](RbClassDefinition& r) {
+        r.sharedMethods = 0;
+        r.sharedMethodCount = 3;
+    }),
     Bad([](RbClassDefinition& r) { r.methods = Word(kNoFunction); }),
     Bad([](RbClassDefinition& r) { r.methods = Word(kNoDeclaration); }),
-    Bad([](RbClassDefinition& r) { r.properties = Word(kStringWithStandardGetter); r.propertyCount = 1; }),
+    Bad([](RbClassDefinition& r) {
+        r.properties = Word(kStringWithStandardGetter);
+        r.propertyCount = 1;
+    }),
     Bad([](RbClassDefinition& r) {
         r.properties = Word(kIntegerPastTheData);
         r.propertyCount = 1;
         r.instanceDataSize = 2;
     }),
-    Bad([](RbClassDefinition& r) { r.properties = Word(kNoGetter); r.propertyCount = 1; }),
-    Bad([](RbClassDefinition& r) { r.name = Word("Broken\nName"); r.methods = 0; }),
+    Bad([](RbClassDefinition& r) {
+        r.properties = Word(kNoGetter);
+        r.propertyCount = 1;
+    }),
+    Bad([](RbClassDefinition& r) {
+        r.name = Word("Broken\nName");
+        r.methods = 0;
+    }),
     Good("GoodBeforeTest"),
 };
 const RbClassDefinition kBadExtensions[] = {
-    Bad([](RbClassDefinition& r) { r.version = 0; r.name = Word("folderitem"); }),
+    Bad([](RbClassDefinition& r) {
+        r.version = 0;
+        r.name = Word("folderitem");
+    }),
     Bad([](RbClassDefinition& r) { r.name = 0; }),
 };
 

@@ -56,10 +56,10 @@ TEST_F(PluginHostTest, KeepsTheVersionClassesAndKeysInTheOrderOfRegistration)
 
 TEST_F(PluginHostTest, ResolverAnswersEveryCallbackByItsExactName)
 {
-    const char* callbacks[] = {"RegisterPluginVersion", "PluginRegisterClass", "PluginRegisterClassExtension",
-                               "PluginRegisterMethod", "PluginNewInstance", "REALBuildString",
-                               "REALSetStringEncoding", "REALConvertString", "REALUnlockString",
-                               "FolderItemFromFSSpec", "REALFSSpecFromFolderItem"};
+    const char* callbacks[] = {"RegisterPluginVersion", "PluginRegisterClass",     "PluginRegisterClassExtension",
+                               "PluginRegisterMethod",  "PluginNewInstance",       "REALBuildString",
+                               "REALSetStringEncoding", "REALConvertString",       "REALUnlockString",
+                               "FolderItemFromFSSpec",  "REALFSSpecFromFolderItem"};
     std::set<void*> functions;
     for (const char* name : callbacks) {
         SCOPED_TRACE(name);
@@ -135,7 +135,7 @@ TEST_F(PluginHostTest, EachObjectIsConstructedOnceAndDestroyedOnceWhenItsLastRef
         const std::int32_t constructed = Constructed();
         const std::int32_t destroyed = Destroyed();
         rb::Ref<rb::Object> counter = way.make();
-        const std::int32_t destroyedWhileMade = Destroyed() - destroyed;  // the passing object
+        const std::int32_t destroyedWhileMade = Destroyed() - destroyed; // the passing object
         ASSERT_TRUE(counter);
         {
             rb::Ref<rb::Object> copy = counter;

@@ -39,8 +39,8 @@ RbClassDefinition ClassRecord(const char* name, const RbMethodRecord (&methods)[
 
 // CounterTest: 16 bytes of instance data.
 struct CounterData {
-    int32_t zeroedAtConstruction;  // 1 when the constructor found every byte 0
-    int32_t serial;                // the how-manieth construction this was
+    int32_t zeroedAtConstruction; // 1 when the constructor found every byte 0
+    int32_t serial;               // the how-manieth construction this was
     int32_t value;
     int32_t spare;
 };
@@ -161,7 +161,7 @@ int32_t SpecNameLength(RbHostObject* file, RbBoolean)
     FSSpec spec;
     std::memset(&spec, 0xEE, sizeof spec);
     if (!Callback<RbREALFSSpecFromFolderItemFn>("REALFSSpecFromFolderItem")(&spec, file))
-        return spec.name[0] == 0xEE ? -1 : -2;  // -2: refused, yet the spec was written
+        return spec.name[0] == 0xEE ? -1 : -2; // -2: refused, yet the spec was written
     return spec.name[0];
 }
 
@@ -198,7 +198,7 @@ RbHostString* ToUTF8(RbHostString* text, int32_t encoding)
 }
 
 const RbMethodRecord kSpecRoundTrip = {Word(&SpecRoundTrip), 0,
-                                      Word("SpecRoundTripTest(file as folderitem) as folderitem"), 0};
+                                       Word("SpecRoundTripTest(file as folderitem) as folderitem"), 0};
 const RbMethodRecord kToUTF8 = {Word(&ToUTF8), 0, Word("ToUTF8Test(text as string, encoding as integer) as string"), 0};
 
 const RbClassDefinition kCounterClass = CounterClass();

@@ -2,10 +2,10 @@
 
 #include "rb/Canvas.h"
 #include "rb/CheckBox.h"
-#include "rb/GroupBox.h"
 #include "rb/Graphics.h"
-#include "rb/Picture.h"
+#include "rb/GroupBox.h"
 #include "rb/MsgBox.h"
+#include "rb/Picture.h"
 #include "rb/PushButton.h"
 #include "rb/Rectangle.h"
 #include "rb/StaticText.h"
@@ -63,7 +63,8 @@ TEST_F(ControlTest, HandlerIsBoundOnlyWithTheEventsOwnSignature)
     const std::vector<Case> cases = {
         {"Canvas1", "Paint", Handler(std::function<void(rb::Ref<rb::Graphics>)>([](auto) {}), "( Graphics )"), true},
         {"Canvas1", "Paint", none, false},
-        {"Canvas1", "MouseDown", Handler(std::function<bool(int, int)>([](int, int) { return true; }), "( Int32, Int32 ) as Boolean"), true},
+        {"Canvas1", "MouseDown",
+         Handler(std::function<bool(int, int)>([](int, int) { return true; }), "( Int32, Int32 ) as Boolean"), true},
         {"Canvas1", "MouseDown", Handler(std::function<void(int, int)>([](int, int) {}), "( Int32, Int32 )"), false},
         {"Canvas1", "MouseUp", Handler(std::function<void(int, int)>([](int, int) {}), "( Int32, Int32 )"), true},
         {"Canvas1", "MouseMove", Handler(std::function<void(int, int)>([](int, int) {}), "( Int32, Int32 )"), true},
@@ -71,9 +72,12 @@ TEST_F(ControlTest, HandlerIsBoundOnlyWithTheEventsOwnSignature)
         {"Canvas1", "Action", none, false},
         {"PushButton1", "Action", none, true},
         {"PushButton1", "Action", Handler(std::function<void()>([] {}), "()"), false},
-        {"TextField1", "KeyDown", Handler(std::function<bool(const std::string&)>([](auto&) { return false; }), "( String ) as Boolean"), true},
-        {"TextField1", "KeyDown", Handler(std::function<bool(const std::string&)>([](auto&) { return false; }), "( String )"), false},
-        {"StaticText1", "KeyDown", Handler(std::function<bool(const std::string&)>([](auto&) { return false; }), "( String ) as Boolean"), false},
+        {"TextField1", "KeyDown",
+         Handler(std::function<bool(const std::string&)>([](auto&) { return false; }), "( String ) as Boolean"), true},
+        {"TextField1", "KeyDown",
+         Handler(std::function<bool(const std::string&)>([](auto&) { return false; }), "( String )"), false},
+        {"StaticText1", "KeyDown",
+         Handler(std::function<bool(const std::string&)>([](auto&) { return false; }), "( String ) as Boolean"), false},
         {"StaticText1", "MouseEnter", none, true},
         {"StaticText1", "Open", nullptr, false},
     };
@@ -100,18 +104,21 @@ TEST_F(ControlTest, BoundHandlerRunsInsteadOfTheClassesOwnEvent)
     std::vector<std::string> log;
     auto window = TestWindow::Build([&](TestWindow& w) {
         auto canvas = w.Add<rb::Canvas>("Canvas1", Placed(0, 0, 100, 100));
-        rb::InstallInstanceEventHandler(canvas, "Open", Handler(std::function<void()>([&] { log.push_back("Open"); }), "(  )"));
-        rb::InstallInstanceEventHandler(
-            canvas, "MouseDown",
-            Handler(std::function<bool(int, int)>([&](int x, int y) {
-                        log.push_back("MouseDown " + std::to_string(x) + "," + std::to_string(y));
-                        return x > 50;
-                    }),
-                    "( Int32, Int32 ) as Boolean"));
-        rb::InstallInstanceEventHandler(
-            canvas, "MouseUp",
-            Handler(std::function<void(int, int)>([&](int x, int y) { log.push_back("MouseUp " + std::to_string(x) + "," + std::to_string(y)); }),
-                    "( Int32, Int32 )"));
+        rb::InstallInstanceEventHandler(canvas, "Open",
+                                        Handler(std::function<void()>([&] { log.push_back("Open"); }), "(  )"));
+        rb::InstallInstanceEventHandler(canvas, "MouseDown",
+                                        Handler(std::function<bool(int, int)>([&](int x, int y) {
+                                                    log.push_back("MouseDown " + std::to_string(x) + "," +
+                                                                  std::to_string(y));
+                                                    return x > 50;
+                                                }),
+                                                "( Int32, Int32 ) as Boolean"));
+        rb::InstallInstanceEventHandler(canvas, "MouseUp",
+                                        Handler(std::function<void(int, int)>([&](int x, int y) {
+                                                    log.push_back("MouseUp " + std::to_string(x) + "," +
+                                                                  std::to_string(y));
+                                                }),
+                                                "( Int32, Int32 )"));
     });
     rb::SetProperties(window, rb::PropertyList().Integer("Width", 100).Integer("Height", 100).Bytes());
     window->Show();
@@ -128,19 +135,19 @@ TEST_F(ControlTest, EveryKindOfControlHasItsMouseEvents)
     std::vector<std::string> log;
     const auto bind = [&log](rb::Ref<rb::RectControl> control) {
         const std::string name = control->Name();
-        rb::InstallInstanceEventHandler(
-            control, "MouseDown",
-            Handler(std::function<bool(int, int)>([&log, name](int x, int y) {
-                        log.push_back(name + " down " + std::to_string(x) + "," + std::to_string(y));
-                        return true;
-                    }),
-                    "( Int32, Int32 ) as Boolean"));
-        rb::InstallInstanceEventHandler(
-            control, "MouseUp",
-            Handler(std::function<void(int, int)>([&log, name](int x, int y) {
-                        log.push_back(name + " up " + std::to_string(x) + "," + std::to_string(y));
-                    }),
-                    "( Int32, Int32 )"));
+        rb::InstallInstanceEventHandler(control, "MouseDown",
+                                        Handler(std::function<bool(int, int)>([&log, name](int x, int y) {
+                                                    log.push_back(name + " down " + std::to_string(x) + "," +
+                                                                  std::to_string(y));
+                                                    return true;
+                                                }),
+                                                "( Int32, Int32 ) as Boolean"));
+        rb::InstallInstanceEventHandler(control, "MouseUp",
+                                        Handler(std::function<void(int, int)>([&log, name](int x, int y) {
+                                                    log.push_back(name + " up " + std::to_string(x) + "," +
+                                                                  std::to_string(y));
+                                                }),
+                                                "( Int32, Int32 )"));
     };
     auto window = TestWindow::Build([&](TestWindow& w) {
         bind(w.Add<rb::Canvas>("Canvas", Placed(0, 0)));
@@ -154,14 +161,16 @@ TEST_F(ControlTest, EveryKindOfControlHasItsMouseEvents)
     });
     rb::SetProperties(window, rb::PropertyList().Integer("Width", 100).Integer("Height", 240).Bytes());
     window->Show();
-    for (const char* name : {"Canvas", "StaticText", "TextArea", "TextField", "CheckBox", "PushButton", "GroupBox", "Rectangle"}) {
+    for (const char* name :
+         {"Canvas", "StaticText", "TextArea", "TextField", "CheckBox", "PushButton", "GroupBox", "Rectangle"}) {
         SCOPED_TRACE(name);
         log.clear();
         const auto control = rb::RuntimeWindowControlByName(window, name).Cast<rb::RectControl>();
         Player::Click(rb::testing::WidgetOf(*window), QPoint(5, control->Top() + 6));
         EXPECT_EQ(log, (std::vector<std::string>{std::string(name) + " down 5,6", std::string(name) + " up 5,6"}));
     }
-    EXPECT_FALSE(rb::RuntimeWindowControlByName(window, "CheckBox").Cast<rb::CheckBox>()->Value()) << "a claimed press does not tick";
+    EXPECT_FALSE(rb::RuntimeWindowControlByName(window, "CheckBox").Cast<rb::CheckBox>()->Value())
+        << "a claimed press does not tick";
 }
 
 class KeyTest : public ControlTest {
@@ -173,11 +182,13 @@ protected:
             area_ = w.Add<rb::TextArea>("TextArea1", Placed(10, 40, 80, 40));
             check_ = w.Add<rb::CheckBox>("CheckBox1", Placed(10, 90));
             ok_ = w.Add<rb::PushButton>("OK", Placed(100, 10) + rb::PropertyList().Boolean("Default", true).Bytes());
-            cancel_ = w.Add<rb::PushButton>("Cancel", Placed(100, 40) + rb::PropertyList().Boolean("Cancel", true).Bytes());
+            cancel_ =
+                w.Add<rb::PushButton>("Cancel", Placed(100, 40) + rb::PropertyList().Boolean("Cancel", true).Bytes());
         });
         for (const auto& [button, name] : {std::pair{ok_, "OK"}, std::pair{cancel_, "Cancel"}})
             rb::InstallInstanceEventHandler(
-                button, "Action", Handler(std::function<void()>([this, name = std::string(name)] { pushed_.push_back(name); }), "(  )"));
+                button, "Action",
+                Handler(std::function<void()>([this, name = std::string(name)] { pushed_.push_back(name); }), "(  )"));
         window_->Show();
     }
 
@@ -185,12 +196,13 @@ protected:
     void SwallowKeys(const std::string& swallowed)
     {
         for (rb::Ref<rb::TextEdit> edit : {rb::Ref<rb::TextEdit>(field_), rb::Ref<rb::TextEdit>(area_)})
-            rb::InstallInstanceEventHandler(edit, "KeyDown",
-                                            Handler(std::function<bool(const std::string&)>([this, swallowed](const std::string& key) {
-                                                        keys_.push_back(key);
-                                                        return swallowed.find(key) != std::string::npos;
-                                                    }),
-                                                    "( String ) as Boolean"));
+            rb::InstallInstanceEventHandler(
+                edit, "KeyDown",
+                Handler(std::function<bool(const std::string&)>([this, swallowed](const std::string& key) {
+                            keys_.push_back(key);
+                            return swallowed.find(key) != std::string::npos;
+                        }),
+                        "( String ) as Boolean"));
     }
 
     rb::Ref<TestWindow> window_;
@@ -285,10 +297,13 @@ TEST_F(ControlTest, TabIndexGivesTheFocusOrder)
 {
     auto window = TestWindow::Build([](TestWindow& w) {
         for (const auto& [name, tabIndex] : {std::pair{"A", 2}, std::pair{"B", 0}, std::pair{"C", 1}})
-            w.Add<rb::TextField>(name, Placed(10, 30 * tabIndex) + rb::PropertyList().Integer("TabIndex", tabIndex).Bytes());
+            w.Add<rb::TextField>(name,
+                                 Placed(10, 30 * tabIndex) + rb::PropertyList().Integer("TabIndex", tabIndex).Bytes());
     });
     window->Show();
-    auto widget = [&](const char* name) { return rb::testing::WidgetOf(*rb::RuntimeWindowControlByName(window, name).Cast<rb::RectControl>()); };
+    auto widget = [&](const char* name) {
+        return rb::testing::WidgetOf(*rb::RuntimeWindowControlByName(window, name).Cast<rb::RectControl>());
+    };
     QWidget* frame = rb::testing::FrameWidgetOf(*window);
     widget("B")->setFocus();
     Player::Key(frame->focusWidget(), Qt::Key_Tab);
@@ -300,34 +315,42 @@ TEST_F(ControlTest, TabIndexGivesTheFocusOrder)
 TEST_F(ControlTest, ControlsShowTheirDesignedProperties)
 {
     auto window = TestWindow::Build([](TestWindow& w) {
-        w.Add<rb::GroupBox>("GroupBox1", Placed(100, 100, 200, 100) + rb::PropertyList().String("Caption", "Sound").Bytes());
+        w.Add<rb::GroupBox>("GroupBox1",
+                            Placed(100, 100, 200, 100) + rb::PropertyList().String("Caption", "Sound").Bytes());
         w.Add<rb::CheckBox>("CheckBox1", Placed(110, 130) + rb::PropertyList()
-                                                               .String("Caption", "Music")
-                                                               .Boolean("Value", true)
-                                                               .String("InitialParent", "GroupBox1")
-                                                               .Bytes());
+                                                                .String("Caption", "Music")
+                                                                .Boolean("Value", true)
+                                                                .String("InitialParent", "GroupBox1")
+                                                                .Bytes());
         w.Add<rb::TextField>("TextField1", Placed(10, 10) + rb::PropertyList()
-                                                               .String("Text", "70")
-                                                               .Integer("Alignment", 3)
-                                                               .Boolean("ReadOnly", true)
-                                                               .Boolean("Border", false)
-                                                               .Integer("LimitText", 3)
-                                                               .Bytes());
-        w.Add<rb::TextArea>("TextArea1", Placed(10, 40) + rb::PropertyList().String("Text", "a\rb").Integer("Alignment", 2).Bytes());
-        w.Add<rb::PushButton>("PushButton1", Placed(10, 70) + rb::PropertyList().String("Caption", "&OK").Boolean("Default", true).Bytes());
+                                                                .String("Text", "70")
+                                                                .Integer("Alignment", 3)
+                                                                .Boolean("ReadOnly", true)
+                                                                .Boolean("Border", false)
+                                                                .Integer("LimitText", 3)
+                                                                .Bytes());
+        w.Add<rb::TextArea>("TextArea1",
+                            Placed(10, 40) + rb::PropertyList().String("Text", "a\rb").Integer("Alignment", 2).Bytes());
+        w.Add<rb::PushButton>("PushButton1",
+                              Placed(10, 70) +
+                                  rb::PropertyList().String("Caption", "&OK").Boolean("Default", true).Bytes());
         auto label = w.Add<rb::StaticText>("StaticText1");
         label->TextSize(72);
         label->TextUnit(0);
-        rb::SetProperties(label, rb::PropertyList().String("TextFont", "Kidprint Regular").Boolean("Underline", true).Bytes());
+        rb::SetProperties(label,
+                          rb::PropertyList().String("TextFont", "Kidprint Regular").Boolean("Underline", true).Bytes());
     });
-    auto widget = [&](const char* name) { return rb::testing::WidgetOf(*rb::RuntimeWindowControlByName(window, name).Cast<rb::RectControl>()); };
+    auto widget = [&](const char* name) {
+        return rb::testing::WidgetOf(*rb::RuntimeWindowControlByName(window, name).Cast<rb::RectControl>());
+    };
 
     QWidget* check = widget("CheckBox1");
     EXPECT_EQ(check->parentWidget(), widget("GroupBox1"));
     EXPECT_EQ(check->geometry(), QRect(10, 30, 80, 22)) << "window coordinates, placed within the parent";
     EXPECT_TRUE(static_cast<QCheckBox*>(check)->isChecked());
     static_cast<QCheckBox*>(check)->click();
-    EXPECT_FALSE(rb::RuntimeWindowControlByName(window, "CheckBox1").Cast<rb::CheckBox>()->Value()) << "reads what the player set";
+    EXPECT_FALSE(rb::RuntimeWindowControlByName(window, "CheckBox1").Cast<rb::CheckBox>()->Value())
+        << "reads what the player set";
 
     auto* field = static_cast<QLineEdit*>(widget("TextField1"));
     EXPECT_EQ(field->text(), "70");
@@ -375,7 +398,10 @@ TEST_F(ControlTest, RectangleFillsAndDrawsItsBorder)
                                                                       .Bytes());
     });
     window->Show();
-    const QImage shown = rb::testing::WidgetOf(*rb::RuntimeWindowControlByName(window, "Rectangle1").Cast<rb::RectControl>())->grab().toImage();
+    const QImage shown =
+        rb::testing::WidgetOf(*rb::RuntimeWindowControlByName(window, "Rectangle1").Cast<rb::RectControl>())
+            ->grab()
+            .toImage();
     EXPECT_EQ(shown.pixelColor(10, 10), QColor(0, 255, 0));
     EXPECT_EQ(shown.pixelColor(1, 10), QColor(255, 0, 0));
     EXPECT_EQ(shown.pixelColor(18, 10), QColor(0, 0, 255));

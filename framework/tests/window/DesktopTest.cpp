@@ -44,7 +44,10 @@ protected:
         return window;
     }
 
-    static QWindow* Native(const rb::Ref<TestWindow>& window) { return rb::testing::FrameWidgetOf(*window)->windowHandle(); }
+    static QWindow* Native(const rb::Ref<TestWindow>& window)
+    {
+        return rb::testing::FrameWidgetOf(*window)->windowHandle();
+    }
 
     // 300 x 200, within 100 x 90 and 500 x 400.
     static std::string Sized(bool resizeable)
@@ -84,13 +87,17 @@ TEST_F(DesktopTest, EachFrameCodeAsksForItsKindAndOnlyTheDesignedButtons)
     const F close = Qt::WindowCloseButtonHint, minimize = Qt::WindowMinimizeButtonHint,
             maximize = Qt::WindowMaximizeButtonHint;
     const FrameCase cases[] = {
-        {"document, fixed size (the main window)", 0, true, true, false, false, Qt::Window, false, true, close | minimize},
-        {"document with every button, resizeable", 0, true, true, true, true, Qt::Window, false, true, close | minimize | maximize},
+        {"document, fixed size (the main window)", 0, true, true, false, false, Qt::Window, false, true,
+         close | minimize},
+        {"document with every button, resizeable", 0, true, true, true, true, Qt::Window, false, true,
+         close | minimize | maximize},
         {"document: no maximize without resizing", 0, true, false, true, false, Qt::Window, false, true, close},
         {"document without buttons", 0, false, false, false, false, Qt::Window, false, true, {}},
-        {"movable modal, resizeable (the editor): never minimized", 1, true, true, false, true, Qt::Dialog, true, true, close},
+        {"movable modal, resizeable (the editor): never minimized", 1, true, true, false, true, Qt::Dialog, true, true,
+         close},
         {"movable modal, fixed size (the end window)", 1, true, true, false, false, Qt::Dialog, true, true, close},
-        {"movable modal, resizeable with a maximize button", 1, false, false, true, true, Qt::Dialog, true, true, maximize},
+        {"movable modal, resizeable with a maximize button", 1, false, false, true, true, Qt::Dialog, true, true,
+         maximize},
         {"modal dialog (the quit confirmation)", 2, false, false, false, false, Qt::Dialog, true, false, {}},
         {"modal dialog: no title bar, so no buttons", 2, true, true, true, true, Qt::Dialog, true, false, {}},
         {"plain box (the about box)", 4, false, false, false, false, Qt::Dialog, true, false, {}},
@@ -137,8 +144,11 @@ TEST_F(DesktopTest, AResizeableWindowAskedBeyondItsLimitsKeepsToThem)
         std::int32_t width, height;
         QSize kept;
     };
-    const Asked asks[] = {{50, 1000, {100, 400}}, {10, 400, {100, 400}}, {-1, 0, {100, 90}},
-                          {600, 95, {500, 95}}, {300, 200, {300, 200}}};
+    const Asked asks[] = {{50, 1000, {100, 400}},
+                          {10, 400, {100, 400}},
+                          {-1, 0, {100, 90}},
+                          {600, 95, {500, 95}},
+                          {300, 200, {300, 200}}};
     const std::string corner = rb::PropertyList()
                                    .Integer("Left", 50)
                                    .Integer("Top", 50)
@@ -166,7 +176,8 @@ TEST_F(DesktopTest, AResizeableWindowAskedBeyondItsLimitsKeepsToThem)
 TEST_F(DesktopTest, OnAScaledScreenAResizeableWindowOpensAtItsScaledSize)
 {
     rb::testing::SetScreenScale(0.5);
-    auto window = Shown("Scaled", rb::PropertyList().Integer("Width", 300).Integer("Height", 200).Boolean("Resizeable", true).Bytes());
+    auto window = Shown(
+        "Scaled", rb::PropertyList().Integer("Width", 300).Integer("Height", 200).Boolean("Resizeable", true).Bytes());
     rb::testing::SetScreenScale(1.0);
     EXPECT_EQ(rb::testing::WidgetOf(*window)->size(), QSize(150, 100));
     EXPECT_EQ(rb::testing::FrameWidgetOf(*window)->size(), QSize(150, 100));
@@ -174,7 +185,8 @@ TEST_F(DesktopTest, OnAScaledScreenAResizeableWindowOpensAtItsScaledSize)
 
 TEST_F(DesktopTest, AModalDialogHasABorderOfItsOwnAroundItsContent)
 {
-    auto dialog = Shown("Dialog", rb::PropertyList().Integer("Frame", 2).Integer("Width", 100).Integer("Height", 50).Bytes());
+    auto dialog =
+        Shown("Dialog", rb::PropertyList().Integer("Frame", 2).Integer("Width", 100).Integer("Height", 50).Bytes());
     EXPECT_EQ(rb::testing::FrameWidgetOf(*dialog)->size(), QSize(102, 52));
     EXPECT_EQ(rb::testing::WidgetOf(*dialog)->pos(), QPoint(1, 1));
     const QImage shown = rb::testing::FrameWidgetOf(*dialog)->grab().toImage();
@@ -185,7 +197,8 @@ TEST_F(DesktopTest, TheFramesCloseBoxDoesNothingWhereNoCloseButtonIsDesigned)
 {
     for (bool closeButton : {false, true}) {
         SCOPED_TRACE(closeButton);
-        auto window = Shown("Closing", rb::PropertyList().Integer("Frame", 1).Boolean("CloseButton", closeButton).Bytes());
+        auto window =
+            Shown("Closing", rb::PropertyList().Integer("Frame", 1).Boolean("CloseButton", closeButton).Bytes());
         Native(window)->close(); // as the window manager asks
         ProcessEvents();
         EXPECT_EQ(rb::GetImplicitWindow("Closing.Closing").IsNil(), closeButton);
@@ -243,7 +256,9 @@ TEST_F(DesktopTest, AWindowShownBeforeTheWindowItBelongsToFollowsIt)
     std::vector<std::string> shown;
     rb::Ref<TestWindow> dialog;
     auto main = rb::New<TestWindow>("Main.Main");
-    main->layout = [](TestWindow& w) { rb::SetProperties(rb::Ref<TestWindow>(&w), rb::PropertyList().Boolean("Visible", true).Bytes()); };
+    main->layout = [](TestWindow& w) {
+        rb::SetProperties(rb::Ref<TestWindow>(&w), rb::PropertyList().Boolean("Visible", true).Bytes());
+    };
     main->Constructor();
     dialog = TestWindow::Build({}, "Dialog.Dialog");
     rb::SetProperties(dialog, rb::PropertyList().Integer("Frame", 1).Bytes());
@@ -275,7 +290,9 @@ TEST_F(DesktopTest, ShowingAWindowOrSheetFocusesItsFirstControlThatTakesText)
         w.Add<rb::CheckBox>("Tick", rb::PropertyList().Integer("Top", 30).Integer("TabIndex", 1).Bytes());
         w.Add<rb::TextField>("First", rb::PropertyList().Integer("Top", 90).Integer("TabIndex", 2).Bytes());
     };
-    const auto first = [](const rb::Ref<TestWindow>& w) { return rb::testing::WidgetOf(*rb::RuntimeWindowControlByName(w, "First").Cast<rb::RectControl>()); };
+    const auto first = [](const rb::Ref<TestWindow>& w) {
+        return rb::testing::WidgetOf(*rb::RuntimeWindowControlByName(w, "First").Cast<rb::RectControl>());
+    };
 
     auto window = Shown("Own", rb::PropertyList().Integer("Frame", 1).Integer("Height", 200).Bytes(), controls);
     EXPECT_EQ(QApplication::focusWidget(), first(window));
@@ -288,18 +305,20 @@ TEST_F(DesktopTest, ShowingAWindowOrSheetFocusesItsFirstControlThatTakesText)
     ProcessEvents();
     EXPECT_EQ(QApplication::focusWidget(), first(sheet));
 
-    auto buttons = Shown("Buttons", rb::PropertyList().Integer("Frame", 2).Bytes(), [](TestWindow& w) {
-        w.Add<rb::PushButton>("OK", rb::PropertyList().Bytes());
-    });
-    EXPECT_EQ(QApplication::focusWidget(), rb::testing::FrameWidgetOf(*buttons)) << "without text, the window takes the keys";
+    auto buttons = Shown("Buttons", rb::PropertyList().Integer("Frame", 2).Bytes(),
+                         [](TestWindow& w) { w.Add<rb::PushButton>("OK", rb::PropertyList().Bytes()); });
+    EXPECT_EQ(QApplication::focusWidget(), rb::testing::FrameWidgetOf(*buttons))
+        << "without text, the window takes the keys";
 }
 
 TEST_F(DesktopTest, TheFocusComesBackWhenAMessageBoxOrAWindowCloses)
 {
-    auto window = Shown("Main", rb::PropertyList().Integer("Width", 300).Integer("Height", 200).Bytes(), [](TestWindow& w) {
-        w.Add<rb::TextField>("Field", rb::PropertyList().Integer("Width", 80).Integer("Height", 22).Bytes());
-        w.Add<rb::TextField>("Other", rb::PropertyList().Integer("Top", 40).Integer("Width", 80).Integer("Height", 22).Bytes());
-    });
+    auto window =
+        Shown("Main", rb::PropertyList().Integer("Width", 300).Integer("Height", 200).Bytes(), [](TestWindow& w) {
+            w.Add<rb::TextField>("Field", rb::PropertyList().Integer("Width", 80).Integer("Height", 22).Bytes());
+            w.Add<rb::TextField>(
+                "Other", rb::PropertyList().Integer("Top", 40).Integer("Width", 80).Integer("Height", 22).Bytes());
+        });
     QWidget* other = rb::testing::WidgetOf(*rb::RuntimeWindowControlByName(window, "Other").Cast<rb::RectControl>());
     other->setFocus();
     ProcessEvents();
@@ -312,9 +331,8 @@ TEST_F(DesktopTest, TheFocusComesBackWhenAMessageBoxOrAWindowCloses)
     ProcessEvents();
     EXPECT_EQ(QApplication::focusWidget(), other);
 
-    auto dialog = Shown("Dialog", rb::PropertyList().Integer("Frame", 1).Bytes(), [](TestWindow& w) {
-        w.Add<rb::TextField>("Field", rb::PropertyList().Bytes());
-    });
+    auto dialog = Shown("Dialog", rb::PropertyList().Integer("Frame", 1).Bytes(),
+                        [](TestWindow& w) { w.Add<rb::TextField>("Field", rb::PropertyList().Bytes()); });
     EXPECT_NE(QApplication::focusWidget(), other);
     dialog->Close();
     ProcessEvents();
@@ -323,14 +341,12 @@ TEST_F(DesktopTest, TheFocusComesBackWhenAMessageBoxOrAWindowCloses)
 
 TEST_F(DesktopTest, AWindowShownWhileAnotherIsModalLeavesItTheKeyboard)
 {
-    auto modal = Shown("Modal", rb::PropertyList().Integer("Frame", 1).Bytes(), [](TestWindow& w) {
-        w.Add<rb::TextField>("Field", rb::PropertyList().Bytes());
-    });
+    auto modal = Shown("Modal", rb::PropertyList().Integer("Frame", 1).Bytes(),
+                       [](TestWindow& w) { w.Add<rb::TextField>("Field", rb::PropertyList().Bytes()); });
     QWidget* field = QApplication::focusWidget();
     ASSERT_NE(field, nullptr);
-    auto document = Shown("Document", rb::PropertyList().Integer("Frame", 0).Bytes(), [](TestWindow& w) {
-        w.Add<rb::TextField>("Field", rb::PropertyList().Bytes());
-    });
+    auto document = Shown("Document", rb::PropertyList().Integer("Frame", 0).Bytes(),
+                          [](TestWindow& w) { w.Add<rb::TextField>("Field", rb::PropertyList().Bytes()); });
     EXPECT_TRUE(document->Visible());
     EXPECT_EQ(QApplication::activeWindow(), rb::testing::FrameWidgetOf(*modal));
     EXPECT_EQ(QApplication::focusWidget(), field);

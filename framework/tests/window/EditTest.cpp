@@ -24,7 +24,12 @@ namespace {
 
 std::string Placed(std::int32_t top)
 {
-    return rb::PropertyList().Integer("Left", 10).Integer("Top", top).Integer("Width", 120).Integer("Height", 24).Bytes();
+    return rb::PropertyList()
+        .Integer("Left", 10)
+        .Integer("Top", top)
+        .Integer("Width", 120)
+        .Integer("Height", 24)
+        .Bytes();
 }
 
 // Counts the key presses that reach it (modifier keys pressed alone aside).
@@ -56,12 +61,13 @@ protected:
             other_ = w.Add<rb::TextField>("TextField2", Placed(70));
         });
         for (const rb::Ref<rb::TextEdit>& edit : Edits())
-            rb::InstallInstanceEventHandler(edit, "KeyDown",
-                                            rb::RuntimeCreateDelegate(std::function<bool(const std::string&)>([this](const std::string& key) {
-                                                                          keys_.push_back(key);
-                                                                          return swallow_(key);
-                                                                      }),
-                                                                      "( String ) as Boolean"));
+            rb::InstallInstanceEventHandler(
+                edit, "KeyDown",
+                rb::RuntimeCreateDelegate(std::function<bool(const std::string&)>([this](const std::string& key) {
+                                              keys_.push_back(key);
+                                              return swallow_(key);
+                                          }),
+                                          "( String ) as Boolean"));
         window_->Show();
         QWidget* frame = rb::testing::FrameWidgetOf(*window_);
         frame->activateWindow();
@@ -203,8 +209,9 @@ TEST_F(EditTest, NoShortcutButTheMenuBarsTakesAKeyFromAnEdit)
     window_->MenuBar(bar);
     ProcessEvents(); // the bar shows
     int chosen = 0;
-    window_->AddMenuHandler("FileNew", rb::RuntimeCreateDelegate(std::function<bool()>([&chosen] { return ++chosen > 0; }),
-                                                                 "(  ) as Boolean"));
+    window_->AddMenuHandler(
+        "FileNew",
+        rb::RuntimeCreateDelegate(std::function<bool()>([&chosen] { return ++chosen > 0; }), "(  ) as Boolean"));
     int others = 0;
     QShortcut other(QKeySequence(Qt::CTRL | Qt::Key_K), rb::testing::FrameWidgetOf(*window_));
     QObject::connect(&other, &QShortcut::activated, [&others] { ++others; });
@@ -228,12 +235,16 @@ struct Arrival {
 };
 
 const Arrival kArrivals[] = {
-    {"input method", {}, [](QWidget*, const QString& text) {
+    {"input method",
+     {},
+     [](QWidget*, const QString& text) {
          QInputMethodEvent event(QString(), {});
          event.setCommitString(text);
          QApplication::sendEvent(QApplication::focusWidget(), &event);
      }},
-    {"drop", {}, [](QWidget* widget, const QString& text) {
+    {"drop",
+     {},
+     [](QWidget* widget, const QString& text) {
          QMimeData data;
          data.setText(text);
          const QPoint end(widget->width() - 2, widget->height() / 2);
@@ -242,11 +253,15 @@ const Arrival kArrivals[] = {
          QDropEvent drop(end, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
          QApplication::sendEvent(widget, &drop);
      }},
-    {"paste key", {"\x16"}, [](QWidget*, const QString& text) {
+    {"paste key",
+     {"\x16"},
+     [](QWidget*, const QString& text) {
          QApplication::clipboard()->setText(text);
          QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
      }},
-    {"context menu's Paste", {}, [](QWidget* widget, const QString& text) {
+    {"context menu's Paste",
+     {},
+     [](QWidget* widget, const QString& text) {
          QApplication::clipboard()->setText(text);
          const QPoint centre = widget->rect().center();
          QContextMenuEvent request(QContextMenuEvent::Mouse, centre, widget->mapToGlobal(centre));
@@ -260,7 +275,9 @@ const Arrival kArrivals[] = {
              }
          menu->close();
      }},
-    {"middle button", {}, [](QWidget* widget, const QString& text) {
+    {"middle button",
+     {},
+     [](QWidget* widget, const QString& text) {
          QApplication::clipboard()->setText(text, QClipboard::Selection);
          const QPointF end(widget->width() - 2, widget->height() / 2);
          const QPointF global = widget->mapToGlobal(end);

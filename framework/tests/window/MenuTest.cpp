@@ -1,12 +1,12 @@
 #include "WindowFixture.h"
 
-#include "rb/testing/QtAccess.h"
 #include "rb/Application.h"
 #include "rb/CheckBox.h"
 #include "rb/MenuBar.h"
 #include "rb/QuitMenuItem.h"
-#include "rb/TextField.h"
 #include "rb/Runtime.h"
+#include "rb/TextField.h"
+#include "rb/testing/QtAccess.h"
 
 #include <QAction>
 #include <QApplication>
@@ -126,7 +126,8 @@ TEST_F(MenuTest, WindowShowsItsMenuBarWithTextsShortcutsAndSeparators)
     EXPECT_EQ(file[2]->text(), "&Quit");
     EXPECT_EQ(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_EQ(rb::testing::MenuActionOf(*window, "FileQuit"), file[2]);
-    EXPECT_EQ(rb::testing::WidgetOf(*window)->geometry().top(), bar->geometry().bottom() + 1) << "the content stands below the bar";
+    EXPECT_EQ(rb::testing::WidgetOf(*window)->geometry().top(), bar->geometry().bottom() + 1)
+        << "the content stands below the bar";
 }
 
 TEST_F(MenuTest, ChoosingAnItemCallsTheActiveWindowsHandlerThenTheBarsWindow)
@@ -231,10 +232,15 @@ rb::Ref<rb::MenuBar> MakeEditBar()
 {
     auto bar = rb::New<rb::MenuBar>();
     bar->Append(Item("EditMenu", "&Edit"));
-    for (const auto& [name, text, shortcut] : std::vector<std::tuple<const char*, const char*, const char*>>{
-             {"EditUndo", "&Undo", "Cmd+Z"}, {"EditCut", "Cu&t", "Cmd+X"}, {"EditCopy", "&Copy", "Cmd+C"},
-             {"EditPaste", "&Paste", "Cmd+V"}, {"EditClear", "&Delete", ""}, {"EditSelectAll", "Select &All", "Cmd+A"},
-             {"EditPreferences", "Preferences...", ""}, {"EditOther", "Other", ""}})
+    for (const auto& [name, text, shortcut] :
+         std::vector<std::tuple<const char*, const char*, const char*>>{{"EditUndo", "&Undo", "Cmd+Z"},
+                                                                        {"EditCut", "Cu&t", "Cmd+X"},
+                                                                        {"EditCopy", "&Copy", "Cmd+C"},
+                                                                        {"EditPaste", "&Paste", "Cmd+V"},
+                                                                        {"EditClear", "&Delete", ""},
+                                                                        {"EditSelectAll", "Select &All", "Cmd+A"},
+                                                                        {"EditPreferences", "Preferences...", ""},
+                                                                        {"EditOther", "Other", ""}})
         bar->Child("EditMenu")->Append(Item(name, text, shortcut));
     auto fixed = Item("EditFixed", "Fixed");
     fixed->AutoEnable(false);
@@ -255,12 +261,13 @@ protected:
             "Window1.Window1");
         window_->MenuBar(MakeEditBar());
         window_->AddMenuHandler("EditPreferences", MenuHandler(log_, "main", true));
-        rb::InstallInstanceEventHandler(field_, "KeyDown",
-                                        rb::RuntimeCreateDelegate(std::function<bool(const std::string&)>([this](const std::string& key) {
-                                                                      keys_.push_back(key);
-                                                                      return swallow_.find(key) != std::string::npos;
-                                                                  }),
-                                                                  "( String ) as Boolean"));
+        rb::InstallInstanceEventHandler(
+            field_, "KeyDown",
+            rb::RuntimeCreateDelegate(std::function<bool(const std::string&)>([this](const std::string& key) {
+                                          keys_.push_back(key);
+                                          return swallow_.find(key) != std::string::npos;
+                                      }),
+                                      "( String ) as Boolean"));
         window_->Show();
         QWidget* frame = rb::testing::FrameWidgetOf(*window_);
         frame->activateWindow();
@@ -304,6 +311,7 @@ TEST_F(EditMenuTest, EditingItemsAreEnabledOnlyWhileTheFocusedTextControlCanActO
         std::function<void()> set;
         Names editing;
     };
+    // clang-format off
     const State states[] = {
         {"a check box focused", [this] { rb::testing::WidgetOf(*check_)->setFocus(); }, {}},
         {"an empty field", [] {}, {}},
@@ -334,6 +342,7 @@ TEST_F(EditMenuTest, EditingItemsAreEnabledOnlyWhileTheFocusedTextControlCanActO
              Line()->selectAll();
          }, {"EditClear"}},
     };
+    // clang-format on
     for (const auto& state : states) {
         SCOPED_TRACE(state.what);
         state.set();
@@ -343,7 +352,8 @@ TEST_F(EditMenuTest, EditingItemsAreEnabledOnlyWhileTheFocusedTextControlCanActO
         Names enabled = Enabled();
         std::sort(enabled.begin(), enabled.end());
         EXPECT_EQ(enabled, expected);
-        EXPECT_TRUE(rb::testing::MenuActionOf(*window_, "EditPaste")->isEnabled()) << "a closed menu's entries take their shortcuts";
+        EXPECT_TRUE(rb::testing::MenuActionOf(*window_, "EditPaste")->isEnabled())
+            << "a closed menu's entries take their shortcuts";
         field_->ReadOnly(false);
         field_->Password(false);
         field_->Text("");
@@ -410,16 +420,19 @@ TEST_F(MenuTest, AWindowWithATitleBarAndNoBarOfItsOwnShowsTheApplications)
         bool menuBarVisible;
         const char* shows;
     };
+    // clang-format off
     const Case cases[] = {
         {0, false, true, "application"}, {1, false, true, "application"}, {2, false, true, "none"},
         {4, false, true, "none"},        {1, true, true, "own"},          {1, false, false, "none"},
     };
+    // clang-format on
     const auto own = MakeEditBar();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "frame " << c.frame << (c.ownBar ? ", its own bar" : "")
                                         << (c.menuBarVisible ? "" : ", MenuBarVisible False"));
         auto window = TestWindow::Build();
-        rb::SetProperties(window, rb::PropertyList().Integer("Frame", c.frame).Boolean("MenuBarVisible", c.menuBarVisible).Bytes());
+        rb::SetProperties(
+            window, rb::PropertyList().Integer("Frame", c.frame).Boolean("MenuBarVisible", c.menuBarVisible).Bytes());
         if (c.ownBar)
             window->MenuBar(own);
         window->Show();

@@ -32,11 +32,12 @@ TEST(PropertyListBuilder, WritesEachTypeAsTheDesignedListsHoldIt)
         {"Boolean True", rb::PropertyList().Boolean("Visible", true), "Visible \x01"s},
         {"Boolean False", rb::PropertyList().Boolean("Bold", false), "Bold \0"s},
         {"Color", rb::PropertyList().Color("TextColor", 0x12AB34), "TextColor \x12\xAB\x34"s},
-        {"String with a line break", rb::PropertyList().String("Text", "a\rb"), "Text \0\0\0\x03" "a\rb"s},
+        {"String with a line break", rb::PropertyList().String("Text", "a\rb"),
+         "Text \0\0\0\x03"
+         "a\rb"s},
         {"empty String", rb::PropertyList().String("HelpTag", ""), "HelpTag \0\0\0\0"s},
         {"UTF-8 String", rb::PropertyList().String("Title", "\xC3\xA9"), "Title \0\0\0\x02\xC3\xA9"s},
-        {"entries in a run", rb::PropertyList().Boolean("Bold", true).Integer("Left", 7),
-         "Bold \x01Left \0\0\0\x07"s},
+        {"entries in a run", rb::PropertyList().Boolean("Bold", true).Integer("Left", 7), "Bold \x01Left \0\0\0\x07"s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -64,7 +65,8 @@ TEST_F(PropertyListTest, EachEntrySetsItsProperty)
         std::function<void(const rb::StaticText&)> check;
     };
     const std::vector<Case> cases = {
-        {"place and size", rb::PropertyList().Integer("Left", 45).Integer("Top", -3).Integer("Width", 300).Integer("Height", 20),
+        {"place and size",
+         rb::PropertyList().Integer("Left", 45).Integer("Top", -3).Integer("Width", 300).Integer("Height", 20),
          [](const rb::StaticText& t) {
              EXPECT_EQ(t.Left(), 45);
              EXPECT_EQ(t.Top(), -3);
@@ -141,8 +143,14 @@ TEST_F(PropertyListTest, BadListThrowsNamingOwnerAndPropertyAndSetsNothing)
         {"Boolean cut off", "Visible "s, "Visible"},
         {"Color cut off", "TextColor \x01\x02"s, "TextColor"},
         {"length cut off", "Text \0\0"s, "Text"},
-        {"length past the end", "Text \0\0\0\x09" "abc"s, "Text"},
-        {"length far past the end", "Text \xFF\xFF\xFF\xFF" "abc"s, "Text"},
+        {"length past the end",
+         "Text \0\0\0\x09"
+         "abc"s,
+         "Text"},
+        {"length far past the end",
+         "Text \xFF\xFF\xFF\xFF"
+         "abc"s,
+         "Text"},
         {"name without its space at the end", "Visible"s, "Visible"},
         {"name without its space before a value", "Visible\x01"s, "Visible"},
         {"unknown property", "Colour \x01\x02\x03"s, "Colour"},

@@ -38,7 +38,8 @@ TEST_F(WindowFuzzFindingsTest, WindowSizesStayWithinWhatAWindowCanHave)
         SCOPED_TRACE(row.what);
         const auto window = TestWindow::Build();
         rb::SetProperties(window, rb::PropertyList().Integer("Width", row.first).Integer("Width", row.second).Bytes());
-        rb::SetProperties(window, rb::PropertyList().Integer("Height", row.first).Integer("Height", row.second).Bytes());
+        rb::SetProperties(window,
+                          rb::PropertyList().Integer("Height", row.first).Integer("Height", row.second).Bytes());
         EXPECT_EQ(window->Width(), row.kept);
         EXPECT_EQ(window->Height(), row.kept);
         window->Close();

@@ -81,8 +81,9 @@ protected:
                                      .Color("TextColor", 0xB02020)
                                      .Integer("TextAlign", 1)
                                      .Bytes());
-        rb::SetProperties(Add<rb::TextField>("TextField1"),
-                          Placed(140, 60, 80, 24).String("Text", "70").Integer("Alignment", 3).Integer("LimitText", 3).Bytes());
+        rb::SetProperties(
+            Add<rb::TextField>("TextField1"),
+            Placed(140, 60, 80, 24).String("Text", "70").Integer("Alignment", 3).Integer("LimitText", 3).Bytes());
         rb::SetProperties(Add<rb::TextArea>("TextArea1"),
                           Placed(230, 60, 200, 50).String("Text", "A text area\rof two lines").Bytes());
         rb::SetProperties(Add<rb::GroupBox>("GroupBox1"), Placed(140, 120, 150, 70).String("Caption", "Sound").Bytes());

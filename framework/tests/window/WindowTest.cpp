@@ -89,7 +89,9 @@ TEST_F(WindowTest, ClosingTheFrameAsksCancelCloseAndARefusalKeepsItOpen)
 TEST_F(WindowTest, DesignedVisibleWindowAppearsOnceAtTheEndOfTheEvent)
 {
     auto window = rb::New<TestWindow>();
-    window->layout = [](TestWindow& w) { rb::SetProperties(rb::Ref<TestWindow>(&w), rb::PropertyList().Boolean("Visible", true).Bytes()); };
+    window->layout = [](TestWindow& w) {
+        rb::SetProperties(rb::Ref<TestWindow>(&w), rb::PropertyList().Boolean("Visible", true).Bytes());
+    };
     ShowCounter counter;
     rb::testing::FrameWidgetOf(*window)->installEventFilter(&counter);
     window->Constructor();
@@ -120,7 +122,9 @@ TEST_F(WindowTest, DesignedVisibleSheetShownWithinItsParentNeverAppearsOnItsOwn)
 TEST_F(WindowTest, DesignedVisibleWindowHiddenBeforeItAppearsStaysHidden)
 {
     auto window = rb::New<TestWindow>();
-    window->layout = [](TestWindow& w) { rb::SetProperties(rb::Ref<TestWindow>(&w), rb::PropertyList().Boolean("Visible", true).Bytes()); };
+    window->layout = [](TestWindow& w) {
+        rb::SetProperties(rb::Ref<TestWindow>(&w), rb::PropertyList().Boolean("Visible", true).Bytes());
+    };
     window->Constructor();
     window->Hide();
     ProcessEvents();
@@ -149,9 +153,11 @@ TEST_F(WindowTest, SheetTakesTheParentsInputWhileItIsUp)
     QWidget* content = rb::testing::WidgetOf(*parent);
 
     auto sheet = TestWindow::Build({}, "Sheet.Sheet");
-    rb::SetProperties(sheet, rb::PropertyList().Integer("Frame", 8).Integer("Width", 200).Integer("Height", 100).Bytes());
+    rb::SetProperties(sheet,
+                      rb::PropertyList().Integer("Frame", 8).Integer("Width", 200).Integer("Height", 100).Bytes());
     sheet->ShowWithin(parent);
-    EXPECT_EQ(rb::testing::FrameWidgetOf(*sheet)->geometry(), QRect(100, 0, 200, 100)) << "at the top centre of the parent";
+    EXPECT_EQ(rb::testing::FrameWidgetOf(*sheet)->geometry(), QRect(100, 0, 200, 100))
+        << "at the top centre of the parent";
 
     parent->log.clear();
     Player::Click(content, QPoint(50, 160));
@@ -192,7 +198,8 @@ TEST_F(WindowTest, SheetEndsWithTheWindowItIsShownWithin)
     newSheet->ShowWithin(newParent);
     EXPECT_TRUE(newSheet->Visible());
     newSheet->ShowWithin(parent);
-    EXPECT_EQ(rb::testing::FrameWidgetOf(*newSheet)->parentWidget(), rb::testing::WidgetOf(*newParent)) << "not within a closed window";
+    EXPECT_EQ(rb::testing::FrameWidgetOf(*newSheet)->parentWidget(), rb::testing::WidgetOf(*newParent))
+        << "not within a closed window";
 }
 
 TEST_F(WindowTest, PanelShowsWithinItsParentWithoutTakingItsInput)
@@ -200,7 +207,9 @@ TEST_F(WindowTest, PanelShowsWithinItsParentWithoutTakingItsInput)
     rb::Ref<rb::PushButton> button;
     auto parent = TestWindow::Build(
         [&](TestWindow& w) {
-            button = w.Add<rb::PushButton>("PushButton1", rb::PropertyList().Integer("Top", 150).Integer("Width", 80).Integer("Height", 20).Bytes());
+            button = w.Add<rb::PushButton>(
+                "PushButton1",
+                rb::PropertyList().Integer("Top", 150).Integer("Width", 80).Integer("Height", 20).Bytes());
         },
         "Parent.Parent");
     rb::SetProperties(parent, rb::PropertyList().Integer("Width", 400).Integer("Height", 200).Bytes());
@@ -209,7 +218,8 @@ TEST_F(WindowTest, PanelShowsWithinItsParentWithoutTakingItsInput)
                                     rb::RuntimeCreateDelegate(std::function<void()>([&] { ++pushes; }), "(  )"));
     parent->Show();
     auto panel = TestWindow::Build({}, "Panel.Panel");
-    rb::SetProperties(panel, rb::PropertyList().Integer("Frame", 10).Integer("Width", 200).Integer("Height", 100).Bytes());
+    rb::SetProperties(panel,
+                      rb::PropertyList().Integer("Frame", 10).Integer("Width", 200).Integer("Height", 100).Bytes());
     panel->ShowWithin(parent);
     panel->Hide();
     panel->ShowWithin(parent);
@@ -230,10 +240,13 @@ TEST_F(WindowTest, KeysInASheetStayInTheSheet)
     auto sheet = TestWindow::Build(
         [](TestWindow& w) {
             w.Add<rb::PushButton>("PushButton1", rb::PropertyList().Integer("Width", 80).Integer("Height", 20).Bytes());
-            w.Add<rb::PushButton>("PushButton2", rb::PropertyList().Integer("Top", 30).Integer("Width", 80).Integer("Height", 20).Bytes());
+            w.Add<rb::PushButton>(
+                "PushButton2",
+                rb::PropertyList().Integer("Top", 30).Integer("Width", 80).Integer("Height", 20).Bytes());
         },
         "Sheet.Sheet");
-    rb::SetProperties(sheet, rb::PropertyList().Integer("Frame", 8).Integer("Width", 200).Integer("Height", 100).Bytes());
+    rb::SetProperties(sheet,
+                      rb::PropertyList().Integer("Frame", 8).Integer("Width", 200).Integer("Height", 100).Bytes());
     sheet->ShowWithin(parent);
     ProcessEvents();
     QWidget* sheetFrame = rb::testing::FrameWidgetOf(*sheet);
@@ -242,7 +255,8 @@ TEST_F(WindowTest, KeysInASheetStayInTheSheet)
         SCOPED_TRACE(tab);
         ASSERT_NE(parentFrame->focusWidget(), nullptr);
         Player::Key(parentFrame->focusWidget(), Qt::Key_Tab);
-        EXPECT_TRUE(sheetFrame->isAncestorOf(parentFrame->focusWidget())) << parentFrame->focusWidget()->metaObject()->className();
+        EXPECT_TRUE(sheetFrame->isAncestorOf(parentFrame->focusWidget()))
+            << parentFrame->focusWidget()->metaObject()->className();
     }
 }
 
@@ -250,7 +264,8 @@ TEST_F(WindowTest, LockedControlsFollowTheWindowAsItGrows)
 {
     auto window = rb::New<TestWindow>();
     window->layout = [](TestWindow& w) {
-        rb::SetProperties(rb::Ref<TestWindow>(&w), rb::PropertyList().Integer("Width", 281).Integer("Height", 80).Bytes());
+        rb::SetProperties(rb::Ref<TestWindow>(&w),
+                          rb::PropertyList().Integer("Width", 281).Integer("Height", 80).Bytes());
     };
     window->createControls = [](TestWindow& w) {
         const auto place = [](bool left, bool top, bool right, bool bottom) {
@@ -279,10 +294,12 @@ TEST_F(WindowTest, LockedControlsFollowTheWindowAsItGrows)
         const char* name;
         QRect place;
     };
+    // clang-format off
     const Case cases[] = {
         {"Bottom", {10, 60, 80, 20}},    {"TopBottom", {10, 40, 80, 40}}, {"Right", {30, 40, 80, 20}},
         {"LeftRight", {10, 40, 100, 20}}, {"None", {10, 40, 80, 20}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto control = rb::RuntimeWindowControlByName(window, c.name).Cast<rb::RectControl>();

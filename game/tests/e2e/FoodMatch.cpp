@@ -40,8 +40,7 @@ Place Where(const rb::Ref<rb::Picture>& picture, const std::string& mode, std::i
     if (mode == "box") {
         const Place box = kBoxes[a];
         const double lowered = picture->Height() == 239 ? 0.0 : 15.0;
-        return {box.x + rb::DoubleToInteger(150.0 - w / 2.0),
-                box.y + rb::DoubleToInteger(119.5 - h / 2.0 + lowered)};
+        return {box.x + rb::DoubleToInteger(150.0 - w / 2.0), box.y + rb::DoubleToInteger(119.5 - h / 2.0 + lowered)};
     }
     return {rb::DoubleToInteger(500.0 - w / 2.0) + a, 710 - picture->Height() + b};
 }

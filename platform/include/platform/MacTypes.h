@@ -10,16 +10,16 @@ extern "C" {
 #endif
 
 typedef int32_t OSStatus;
-typedef uint32_t FMFont;           // 0 is never a font
-typedef int16_t FMFontFamily;      // 1 to 32767; 0 is never a family
-typedef int16_t FMFontStyle;       // bit 0 bold, bit 1 italic
-typedef int16_t FMFontSize;        // points; 0 for a scalable font's instance
+typedef uint32_t FMFont;      // 0 is never a font
+typedef int16_t FMFontFamily; // 1 to 32767; 0 is never a family
+typedef int16_t FMFontStyle;  // bit 0 bold, bit 1 italic
+typedef int16_t FMFontSize;   // points; 0 for a scalable font's instance
 typedef uint32_t FourCharCode;
 typedef FourCharCode FMFontFormat;
 typedef uint32_t TextEncoding;
 typedef uint32_t ByteCount;
-typedef unsigned char Str255[256];  // length byte, then up to 255 bytes
-typedef unsigned char Str63[64];    // length byte, then up to 63 bytes
+typedef unsigned char Str255[256]; // length byte, then up to 255 bytes
+typedef unsigned char Str63[64];   // length byte, then up to 63 bytes
 
 #pragma pack(push, 2)
 // A file named by a folder's directory ID and the file's name in that folder.
@@ -33,9 +33,15 @@ typedef struct FSSpec {
 // Iterator records: their contents belong to the Font Manager. A record that
 // was never set up (all zeros), or whose iterator was disposed of, is refused
 // with paramErr by every iterator call.
-typedef struct FMFontIterator { uint32_t reserved[16]; } FMFontIterator;
-typedef struct FMFontFamilyIterator { uint32_t reserved[16]; } FMFontFamilyIterator;
-typedef struct FMFontFamilyInstanceIterator { uint32_t reserved[16]; } FMFontFamilyInstanceIterator;
+typedef struct FMFontIterator {
+    uint32_t reserved[16];
+} FMFontIterator;
+typedef struct FMFontFamilyIterator {
+    uint32_t reserved[16];
+} FMFontFamilyIterator;
+typedef struct FMFontFamilyInstanceIterator {
+    uint32_t reserved[16];
+} FMFontFamilyInstanceIterator;
 
 #ifdef __cplusplus
 static_assert(sizeof(FSSpec) == 70, "FSSpec is a 70-byte record");
@@ -49,9 +55,9 @@ _Static_assert(sizeof(FMFontIterator) == 64, "iterator records are 64 bytes");
 
 enum {
     noErr = 0,
-    fnfErr = -43,      // the FSSpec names a file that does not exist
-    dupFNErr = -48,    // global activation: a different file of that name is already in the user's font folder
-    paramErr = -50,    // null pointer, unknown option bits, non-null filter, bad FSSpec, bad iterator record
+    fnfErr = -43,   // the FSSpec names a file that does not exist
+    dupFNErr = -48, // global activation: a different file of that name is already in the user's font folder
+    paramErr = -50, // null pointer, unknown option bits, non-null filter, bad FSSpec, bad iterator record
     kFMIterationCompleted = -980,        // the walk is over
     kFMInvalidFontFamilyErr = -981,      // no family of that number (or no font of it for the request)
     kFMInvalidFontErr = -982,            // no font of that number
@@ -62,11 +68,11 @@ enum {
 };
 
 enum {
-    kFMDefaultOptions = 0,           // the only options a deactivation takes
-    kFMLocalActivationContext = 0,   // this process only
-    kFMGlobalActivationContext = 1,  // every process of this user (the user's font folder)
+    kFMDefaultOptions = 0,          // the only options a deactivation takes
+    kFMLocalActivationContext = 0,  // this process only
+    kFMGlobalActivationContext = 1, // every process of this user (the user's font folder)
     kFMDefaultIterationScope = 0,
-    kFMGlobalIterationScope = 1      // here the same fonts as the default scope
+    kFMGlobalIterationScope = 1 // here the same fonts as the default scope
 };
 
 // Text encodings of family names and host strings; UTF-16 and UTF-32 are

@@ -67,16 +67,16 @@ static inline void* RbInstanceData(RbHostObject* object)
  */
 typedef struct RbHostString {
     uintptr_t hostWord0;
-    uintptr_t text;          /* const unsigned char*: length byte, then bytes */
+    uintptr_t text; /* const unsigned char*: length byte, then bytes */
 } RbHostString;
 
 /* Text encodings that tag host strings. */
 #define RB_ENCODING_MAC_ROMAN 0x00000000u
 #define RB_ENCODING_ASCII     0x00000600u
-#define RB_ENCODING_UTF16     0x00000100u  /* big-endian unless a byte-order mark says otherwise */
-#define RB_ENCODING_UTF32     0x0C000100u  /* big-endian unless a byte-order mark says otherwise */
+#define RB_ENCODING_UTF16     0x00000100u /* big-endian unless a byte-order mark says otherwise */
+#define RB_ENCODING_UTF32     0x0C000100u /* big-endian unless a byte-order mark says otherwise */
 #define RB_ENCODING_UTF8      0x08000100u
-#define RB_ENCODING_NONE      0x0000FFFFu  /* raw bytes, no text */
+#define RB_ENCODING_NONE      0x0000FFFFu /* raw bytes, no text */
 
 /*
  * Function words. A constructor and a destructor take the host object. A
@@ -93,9 +93,9 @@ typedef void (*RbObjectHook)(RbHostObject* object);
 
 /* Method record, 4 words; the records of one table lie back to back. */
 typedef struct RbMethodRecord {
-    uintptr_t function;      /* word 0: the plug-in function; never 0 */
+    uintptr_t function; /* word 0: the plug-in function; never 0 */
     uintptr_t reserved1;
-    uintptr_t declaration;   /* word 2: const char*, NUL-terminated: "Add(amount as integer) as integer" */
+    uintptr_t declaration; /* word 2: const char*, NUL-terminated: "Add(amount as integer) as integer" */
     uintptr_t reserved3;
 } RbMethodRecord;
 
@@ -108,12 +108,12 @@ typedef struct RbMethodRecord {
 /* Property record, 10 words, back to back. Properties are read-only. */
 typedef struct RbPropertyRecord {
     uintptr_t reserved0;
-    uintptr_t name;          /* word 1: const char*, NUL-terminated */
-    uintptr_t type;          /* word 2: const char*: "Integer", "String" or "Folderitem" */
+    uintptr_t name; /* word 1: const char*, NUL-terminated */
+    uintptr_t type; /* word 2: const char*: "Integer", "String" or "Folderitem" */
     uintptr_t reserved3;
-    uintptr_t getter;        /* word 4: the plug-in's getter, or RB_STANDARD_GETTER */
-    uintptr_t setter;        /* word 5: 0 */
-    uintptr_t valueOffset;   /* word 6: bytes into the instance data, with the standard getter */
+    uintptr_t getter;      /* word 4: the plug-in's getter, or RB_STANDARD_GETTER */
+    uintptr_t setter;      /* word 5: 0 */
+    uintptr_t valueOffset; /* word 6: bytes into the instance data, with the standard getter */
     uintptr_t reserved7[3];
 } RbPropertyRecord;
 
@@ -124,20 +124,20 @@ typedef struct RbPropertyRecord {
  * first. All other words 0.
  */
 typedef struct RbClassDefinition {
-    uintptr_t version;            /* word 0: RB_PLUGIN_RECORD_VERSION */
-    uintptr_t name;               /* word 1: const char*, NUL-terminated; never 0 */
+    uintptr_t version; /* word 0: RB_PLUGIN_RECORD_VERSION */
+    uintptr_t name;    /* word 1: const char*, NUL-terminated; never 0 */
     uintptr_t reserved2;
-    uintptr_t instanceDataSize;   /* word 3: bytes */
+    uintptr_t instanceDataSize; /* word 3: bytes */
     uintptr_t reserved4;
-    uintptr_t constructor;        /* word 5: RbObjectHook, or 0 */
-    uintptr_t destructor;         /* word 6: RbObjectHook, or 0; runs once, when the last reference goes */
-    uintptr_t properties;         /* word 7: const RbPropertyRecord*, or 0 */
-    uintptr_t propertyCount;      /* word 8 */
-    uintptr_t methods;            /* word 9: const RbMethodRecord*, or 0 */
-    uintptr_t methodCount;        /* word 10 */
+    uintptr_t constructor;   /* word 5: RbObjectHook, or 0 */
+    uintptr_t destructor;    /* word 6: RbObjectHook, or 0; runs once, when the last reference goes */
+    uintptr_t properties;    /* word 7: const RbPropertyRecord*, or 0 */
+    uintptr_t propertyCount; /* word 8 */
+    uintptr_t methods;       /* word 9: const RbMethodRecord*, or 0 */
+    uintptr_t methodCount;   /* word 10 */
     uintptr_t reserved11[12];
-    uintptr_t sharedMethods;      /* word 23: const RbMethodRecord* of the class-level methods, or 0 */
-    uintptr_t sharedMethodCount;  /* word 24 */
+    uintptr_t sharedMethods;     /* word 23: const RbMethodRecord* of the class-level methods, or 0 */
+    uintptr_t sharedMethodCount; /* word 24 */
     uintptr_t reserved25[7];
 } RbClassDefinition;
 
