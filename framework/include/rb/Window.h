@@ -147,6 +147,9 @@ private:
 
     void Adopt(Control& control);
     void ResizeContent(std::int32_t width, std::int32_t height);
+    // Keeps a new content size and moves the locked controls; false when the
+    // size is the same.
+    bool TakeContentSize(std::int32_t width, std::int32_t height);
     void Open();
     bool WaitForOwner();
     void ShowWaiting();

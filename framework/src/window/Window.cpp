@@ -205,6 +205,12 @@ void Window::Height(std::int32_t height)
 
 void Window::ResizeContent(std::int32_t width, std::int32_t height)
 {
+    if (TakeContentSize(width, height))
+        native_->ApplySize(width_, height_);
+}
+
+bool Window::TakeContentSize(std::int32_t width, std::int32_t height)
+{
     // A resizeable content keeps within its limits, as Qt bounds it, so that
     // the size kept and the differences that locked controls follow are the
     // ones shown.
@@ -216,7 +222,7 @@ void Window::ResizeContent(std::int32_t width, std::int32_t height)
     width = std::clamp(width, 0, QWIDGETSIZE_MAX);
     height = std::clamp(height, 0, QWIDGETSIZE_MAX);
     if (width == width_ && height == height_)
-        return;
+        return false;
     const std::int32_t dx = width - width_;
     const std::int32_t dy = height - height_;
     width_ = width;
@@ -224,7 +230,7 @@ void Window::ResizeContent(std::int32_t width, std::int32_t height)
     for (const auto& control : controls_)
         if (auto rect = control.As<RectControl>())
             rect->FollowWindowResize(dx, dy);
-    native_->ApplySize(width, height);
+    return true;
 }
 
 void Window::Title(const std::string& title)

@@ -48,7 +48,9 @@ bool WindowEvents::Ended(const Window& window)
 
 void WindowEvents::ContentResized(Window& window, std::int32_t width, std::int32_t height)
 {
-    window.ResizeContent(width, height);
+    // The frame already shows this size: applying it again would size the
+    // frame to its old hint.
+    window.TakeContentSize(width, height);
 }
 
 bool WindowEvents::PressButton(Window& window, bool cancel)

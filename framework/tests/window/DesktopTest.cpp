@@ -173,6 +173,20 @@ TEST_F(DesktopTest, AResizeableWindowAskedBeyondItsLimitsKeepsToThem)
     }
 }
 
+// The window manager resizes the frame when the player drags its edge: the
+// window keeps that size instead of springing back to its last one.
+TEST_F(DesktopTest, AResizeableWindowKeepsTheSizeThePlayerGivesItsFrame)
+{
+    auto window = Shown("Dragged", Sized(true));
+    QWidget* frame = rb::testing::FrameWidgetOf(*window);
+    const QSize extra = frame->size() - rb::testing::WidgetOf(*window)->size();
+    frame->resize(QSize(450, 350) + extra);
+    ProcessEvents();
+    EXPECT_EQ(QSize(window->Width(), window->Height()), QSize(450, 350));
+    EXPECT_EQ(rb::testing::WidgetOf(*window)->size(), QSize(450, 350));
+    EXPECT_EQ(frame->size(), QSize(450, 350) + extra);
+}
+
 TEST_F(DesktopTest, OnAScaledScreenAResizeableWindowOpensAtItsScaledSize)
 {
     rb::testing::SetScreenScale(0.5);
