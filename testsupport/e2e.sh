@@ -54,11 +54,19 @@ start_xvfb() {
 
 # Under E2E_WINDOW_MANAGER=openbox, starts openbox on the display and waits
 # until it manages windows (skipped without it); otherwise the bare server.
+# E2E_TITLE_POINTS sets the size of its title bar's font.
 start_window_manager() {
   [ -n "${E2E_WINDOW_MANAGER:-}" ] || return 0
   [ "$E2E_WINDOW_MANAGER" = openbox ] || fail "unknown window manager '$E2E_WINDOW_MANAGER'"
   require_tools openbox xprop xwininfo
-  openbox --sm-disable >"$work/wm.log" 2>&1 &
+  local config=()
+  if [ -n "${E2E_TITLE_POINTS:-}" ]; then
+    # A taller title bar than openbox's own, as many desktops draw.
+    sed '/<font place="\(Active\|Inactive\)Window">/,/<\/font>/ s|<size>[0-9]*</size>|<size>'"$E2E_TITLE_POINTS"'</size>|' \
+      /etc/xdg/openbox/rc.xml >"$work/openbox-rc.xml"
+    config=(--config-file "$work/openbox-rc.xml")
+  fi
+  openbox --sm-disable "${config[@]}" >"$work/wm.log" 2>&1 &
   wm=$!
   await "openbox did not start" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
 }

@@ -15,11 +15,6 @@ Q_LOGGING_CATEGORY(rbScreen, "rb.screen", QtInfoMsg)
 namespace rb {
 namespace {
 
-// Room for a title bar and borders as the common window managers draw them:
-// the real frame is known only once a window shows, and the scale must be
-// chosen before the first window is made.
-constexpr QSizeF FrameAllowance(16, 40);
-
 constexpr double kRatioSteps = 40.0;
 constexpr double kSmallestRatio = 0.25;
 
@@ -51,9 +46,10 @@ void FitToScreen(LargestWindow largest)
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr || largest.width <= 0 || largest.height <= 0)
         return;
-    const ScreenRoom room{screen->availableGeometry().size().toSizeF(),
-                          QSizeF(largest.width, largest.height + MenuBarHeight()), FrameAllowance,
-                          screen->devicePixelRatio()};
+    const ScreenRoom room{
+        screen->availableGeometry().size().toSizeF(), QSizeF(largest.width, largest.height + MenuBarHeight()),
+        QSizeF(kFrameAllowance.left() + kFrameAllowance.right(), kFrameAllowance.top() + kFrameAllowance.bottom()),
+        screen->devicePixelRatio()};
     const double scale = ScreenFitScale(room);
     qCDebug(rbScreen, "screen area %g x %g at %g device pixels a unit, window %g x %g: scale %g",
             room.available.width(), room.available.height(), room.pixelRatio, room.window.width(), room.window.height(),

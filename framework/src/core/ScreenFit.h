@@ -3,9 +3,15 @@
 #include "FrameworkInternal.h"
 #include "rb/Runtime.h"
 
+#include <QMargins>
 #include <QSizeF>
 
 namespace rb {
+
+// Room for a title bar and borders as the common window managers draw them:
+// the real frame is known only once a window shows, and the scale and the
+// first window's place are chosen before that.
+inline constexpr QMargins kFrameAllowance(8, 32, 8, 8);
 
 // What scaling the program down needs to know of a screen, all in Qt's
 // device-independent pixels except the frame.

@@ -1,5 +1,6 @@
 #include "window/WindowWidgets.h"
 
+#include "core/ScreenFit.h"
 #include "core/ScreenScale.h"
 #include "graphics/QtCursor.h"
 #include "menu/MenuBarWidget.h"
@@ -57,7 +58,8 @@ bool IsModal(std::int32_t frameCode)
 }
 
 // What the window manager adds around a window, as it framed the windows
-// already shown; none before the first.
+// already shown; before the first, the room the scale left for it, so that a
+// taller frame than assumed still ends within the screen.
 QMargins FrameMargins()
 {
     for (const QWidget* shown : QApplication::topLevelWidgets()) {
@@ -67,7 +69,7 @@ QMargins FrameMargins()
             return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                     outer.bottom() - inner.bottom()};
     }
-    return {};
+    return kFrameAllowance;
 }
 
 // Centred on the screen's available area with its frame, and never with its
