@@ -20,7 +20,7 @@ wm=""
 finish() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
   [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap finish EXIT
@@ -44,12 +44,22 @@ await() {
 }
 
 # Starts an X server on a free display of that screen size ("1280x900") and
-# makes it the DISPLAY.
+# makes it the DISPLAY, in place of the one started before.
 start_xvfb() {
+  stop_xvfb
+  rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb=$!
   await "the X server did not start" test -s "$work/display"
   export DISPLAY=":$(cat "$work/display")"
+}
+
+stop_xvfb() {
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
+  xvfb=""
 }
 
 # Under E2E_WINDOW_MANAGER=openbox, starts openbox on the display and waits

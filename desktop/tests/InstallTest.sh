@@ -11,22 +11,8 @@ set -euo pipefail
 cmake="$1"
 build="$2"
 writeprefs="$3"
-for tool in Xvfb identify; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-done
-
-work="$(mktemp -d)"
-xvfb=""
-finish() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap finish EXIT
-
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/../../testsupport/e2e.sh"
+require_tools Xvfb identify
 
 # Named, the component writes its own manifest and leaves the build's
 # install_manifest.txt, the list of the user's own install, alone.
@@ -45,10 +31,7 @@ for size in 48 64 128 256; do
 done
 grep -q '<svg' "$icons/scalable/apps/nubrello.svg" 2>/dev/null || fail "no scalable icon"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "the X server did not start"
+start_xvfb 1280x1024
 
 # Preferences saved once, so that the first window is the board, not the editor.
 mkdir -p "$work/home" "$work/config" "$work/runtime"
@@ -60,13 +43,13 @@ start_game() {
   local status=0
   (
     cd /
-    env -u QT_QPA_PLATFORM DISPLAY=":$(cat "$work/display")" PATH="$work/path:$PATH" HOME="$work/home" \
+    env -u QT_QPA_PLATFORM PATH="$work/path:$PATH" HOME="$work/home" \
       XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" RB_QUIT_AT_FIRST_PAINT=1 \
       timeout 60 "$@"
-  ) >"$work/game.log" 2>&1 || status=$?
-  cat "$work/game.log"
+  ) >"$game_log" 2>&1 || status=$?
+  cat "$game_log"
   [ "$status" -eq 0 ] || fail "$* ended with status $status before its board painted"
-  if grep -q '^rb: unhandled' "$work/game.log"; then fail "$*: the game raised an exception"; fi
+  if grep -q '^rb: unhandled' "$game_log"; then fail "$*: the game raised an exception"; fi
   echo "$*: the board painted"
 }
 
