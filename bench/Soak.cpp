@@ -13,6 +13,7 @@
 #include "Window1.h"
 #include "firstwindow.h"
 
+#include "rb/Picture.h"
 #include "rb/PushButton.h"
 #include "rb/TextArea.h"
 #include "rb/Window.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
+#include <QPixmapCache>
 
 #include <malloc.h>
 
@@ -112,6 +114,15 @@ void ServeAndDrop()
     Check(Main()->pix.IsNil() && !Main()->waiting, "a drop left the item waiting");
 }
 
+// Every food's picture decoded and masked, as the serves reach each in time:
+// the growth then is what the games hold, not the catalogue's lazy loading.
+void DecodeCatalogue()
+{
+    for (const char* group : {"f", "v", "b"})
+        for (int number = 1; number <= 15; ++number)
+            Module1::d->Value(group + std::to_string(number)).ObjectValue<rb::Picture>()->Mask(true);
+}
+
 // Returns the growth of the resident memory from the 50th game to the last.
 long PlayGames()
 {
@@ -127,6 +138,9 @@ long PlayGames()
         Check(!end.IsNil(), "the last drop opened no end window");
         end->Close();
         ProcessEvents();
+        // Qt's styles cache what they draw, up to the cache's limit: emptied,
+        // the figures are what the game itself holds.
+        QPixmapCache::clear();
         if (game % 10 == 0)
             std::printf("%6d %10ld %12ld\n", game, ResidentKiB(), HeapInUseKiB());
         if (game == 50)
@@ -148,11 +162,11 @@ void ClickDuringDrags()
     long clicks = 0;
     bool dragging = false;
     rb::testing::SetDragRunner([&](QDrag& drag) {
+        drag.deleteLater(); // as the platform's drag deletes itself when it ends
         // A drag holds the pointer: a press that would start another ends it at once.
         if (dragging)
             return Qt::IgnoreAction;
         dragging = true;
-        drag.deleteLater(); // as the platform's drag deletes itself when it ends
         for (int round = 0; round < 20; ++round) {
             play::Click(*Main(), kBasket);
             for (const char* group : {"f", "v", "b"})
@@ -205,6 +219,7 @@ int main(int argc, char** argv)
     BenchGame::Start(1.0);
     int status = 0;
     try {
+        DecodeCatalogue();
         const long growth = PlayGames();
         if (Games >= 200)
             ClickDuringDrags();
