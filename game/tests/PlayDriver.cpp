@@ -149,6 +149,19 @@ Caret CaretOf(const rb::RectControl& edit)
     return {cursor.position(), cursor.anchor()};
 }
 
+void PlaceCaret(const rb::RectControl& edit, int position)
+{
+    QWidget* widget = rb::testing::WidgetOf(edit);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        line->setCursorPosition(position);
+        return;
+    }
+    auto* text = static_cast<QTextEdit*>(widget);
+    QTextCursor cursor = text->textCursor();
+    cursor.setPosition(position);
+    text->setTextCursor(cursor);
+}
+
 KeySpy::KeySpy(const rb::Window& window)
 {
     rb::testing::FrameWidgetOf(window)->installEventFilter(this);

@@ -52,6 +52,8 @@ struct Caret {
     bool operator==(const Caret&) const = default;
 };
 Caret CaretOf(const rb::RectControl& edit);
+// Puts the caret at that position in the text, as a click there does.
+void PlaceCaret(const rb::RectControl& edit, int position);
 
 // Counts the key presses that reach the window's own widget, past the
 // control that had them (a modifier key pressed alone aside).

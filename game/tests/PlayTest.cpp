@@ -14,6 +14,7 @@
 #include "rb/testing/ScreenScale.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QKeySequence>
@@ -368,9 +369,11 @@ TEST_F(Play, TheDealGivesEachBoxItsGroupAndSampleAndTakesTheSamplesOutOfTheDeck)
     EXPECT_EQ(Box(2)->tempic, lime());
 }
 
-// Every key pressed in the number box, with "4" typed before it: the digits,
-// backspace, Return and Enter pass; every other key is swallowed whole, so
-// that neither the box, its caret, the focus nor the windows around it see it.
+// Every key pressed in the number box: the digits, backspace, Return and Enter
+// pass, after a typed "4"; every other key is swallowed whole, so that neither
+// the box, its caret, the focus nor the windows around it see it. A swallowed
+// key meets a box of two lines with the caret at its start and at its end,
+// where any key that moves the caret or deletes would show.
 TEST_F(Play, TheNumberBoxTakesDigitsBackspaceReturnAndEnterOnly)
 {
     struct Pressed {
@@ -378,7 +381,7 @@ TEST_F(Play, TheNumberBoxTakesDigitsBackspaceReturnAndEnterOnly)
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         bool swallowed;
-        std::string boxAfter; // empty when OK took the number
+        std::string boxAfter; // of a key that passes; empty when OK took the number
         bool sheetCloses;
     };
     const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
@@ -429,33 +432,42 @@ TEST_F(Play, TheNumberBoxTakesDigitsBackspaceReturnAndEnterOnly)
         }
 
     StartGame();
-    for (const auto& pressed : keys) {
-        SCOPED_TRACE(std::string(pressed.what) + " " +
-                     QKeySequence(pressed.modifiers | pressed.key).toString().toStdString());
-        if (Sheet().IsNil())
-            firstwindow::Instance()->ShowWithin(Main(), -1);
-        const auto sheet = Sheet();
-        const auto box = sheet->TextArea1();
-        box->Text("");
-        play::Type(*box, "4");
-        const play::Caret caret = play::CaretOf(*box);
-        const play::KeySpy beyond(*sheet);
-        play::Stroke(*box, pressed.key, pressed.modifiers);
-        ProcessEvents();
-        EXPECT_EQ(Sheet().IsNil(), pressed.sheetCloses);
-        if (pressed.sheetCloses) {
-            EXPECT_EQ(Main()->howmany, 4);
-            continue;
+    // A digit to paste, which a paste key let through would bring in.
+    QApplication::clipboard()->setText("7");
+    for (const auto& pressed : keys)
+        for (const int caretAt : pressed.swallowed ? std::vector<int>{0, 3} : std::vector<int>{1}) {
+            SCOPED_TRACE(std::string(pressed.what) + " " +
+                         QKeySequence(pressed.modifiers | pressed.key).toString().toStdString() + ", caret at " +
+                         std::to_string(caretAt));
+            if (Sheet().IsNil())
+                firstwindow::Instance()->ShowWithin(Main(), -1);
+            const auto sheet = Sheet();
+            const auto box = sheet->TextArea1();
+            box->Text("");
+            if (pressed.swallowed)
+                box->Text("4\r4");
+            else
+                play::Type(*box, "4");
+            play::PlaceCaret(*box, caretAt);
+            const std::string before = box->Text();
+            const play::Caret caret = play::CaretOf(*box);
+            const play::KeySpy beyond(*sheet);
+            play::Stroke(*box, pressed.key, pressed.modifiers);
+            ProcessEvents();
+            EXPECT_EQ(Sheet().IsNil(), pressed.sheetCloses);
+            if (pressed.sheetCloses) {
+                EXPECT_EQ(Main()->howmany, 4);
+                continue;
+            }
+            EXPECT_EQ(box->Text(), pressed.swallowed ? before : pressed.boxAfter);
+            EXPECT_EQ(QApplication::focusWidget(), rb::testing::WidgetOf(*box)) << "the focus moved";
+            if (pressed.swallowed) {
+                EXPECT_EQ(play::CaretOf(*box), caret) << "the caret moved";
+                EXPECT_EQ(beyond.Presses(), 0) << "the key went on past the box";
+            }
+            EXPECT_TRUE(play::OpenMessages().empty());
+            EXPECT_TRUE(Live("quitwindow").IsNil());
         }
-        EXPECT_EQ(box->Text(), pressed.boxAfter);
-        EXPECT_EQ(QApplication::focusWidget(), rb::testing::WidgetOf(*box)) << "the focus moved";
-        if (pressed.swallowed) {
-            EXPECT_EQ(play::CaretOf(*box), caret) << "the caret moved";
-            EXPECT_EQ(beyond.Presses(), 0) << "the key went on past the box";
-        }
-        EXPECT_TRUE(play::OpenMessages().empty());
-        EXPECT_TRUE(Live("quitwindow").IsNil());
-    }
 }
 
 TEST_F(Play, ATypedThirdDigitDoesNotEnterTheBox)
