@@ -277,8 +277,8 @@ TEST_F(DragTest, DragWithoutAPictureBringsNone)
 }
 
 // With no runner the platform's own drag runs, the picture in its data; the
-// offscreen platform ends it at once, so the press handler goes on, and the
-// next press drags again.
+// offscreen platform ends it at once, so the press handler goes on, Qt deletes
+// the drag it ran, and the next press drags again.
 TEST_F(DragTest, DragOnAPlatformThatRunsNoDragReturns)
 {
     Show();
@@ -289,6 +289,8 @@ TEST_F(DragTest, DragOnAPlatformThatRunsNoDragReturns)
     EXPECT_EQ(
         qvariant_cast<QImage>(drags[0]->mimeData()->imageData()).convertToFormat(QImage::Format_ARGB32_Premultiplied),
         rb::testing::ToQImage(*picture_));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(rb::testing::WidgetOf(*window_)->findChildren<QDrag*>().isEmpty()) << "the platform ran no drag";
     PressAt({60, 50});
     EXPECT_EQ(dragsEnded_, 2);
 }
