@@ -85,6 +85,9 @@ rb::Ref<Window1> Reset()
     if (Module1::s->Ubound() < 0)
         Module1::dodict();
     ProcessEvents();
+    // The item let go above, as the event loop deletes it: kept, the boards
+    // of the cases after would paint over a pile of them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return window;
 }
 

@@ -134,7 +134,9 @@ void DrawDoubled(Picture& target, const Picture& source, QPoint at)
 
 const QImage& ShownImage(const Picture& picture, double devicePixelsPerUnit)
 {
-    const PictureData& data = PictureAccess::Data(picture);
+    // Where the doubled rendering shows, the picture's own pixels stay
+    // undecoded until something reads them.
+    const PictureData& data = PictureAccess::DataAsIs(picture);
     return devicePixelsPerUnit > 1.0 && data.doubled ? ToQImage(*data.doubled) : ToQImage(picture);
 }
 

@@ -350,10 +350,11 @@ Ref<Picture> PictureFromPng(std::shared_ptr<const PngFile> png)
 void DecodeAhead(const Picture& picture)
 {
     PictureData& data = PictureAccess::DataAsIs(picture);
+    // Only what will show: the doubled rendering where the screens want it.
+    if (data.doubled && DoubledWanted())
+        return DecodeAhead(*data.doubled);
     if (data.pending && !data.decoding.valid())
         data.decoding = std::async(std::launch::async, [pending = data.pending] { return pending->Make(); }).share();
-    if (data.doubled)
-        DecodeAhead(*data.doubled);
 }
 
 PictureData& PictureAccess::Data(const Picture& picture)

@@ -15,6 +15,11 @@ Ref<Picture> PictureFromImage(const QImage& image)
     return rb::PictureFromImage(image);
 }
 
+bool PixelsDecoded(const Picture& picture)
+{
+    return !rb::PictureAccess::DataAsIs(picture).pending;
+}
+
 void PicturePrefetch::Start(const std::filesystem::path& folder)
 {
     rb::PicturePrefetch::Start(folder);

@@ -108,6 +108,27 @@ TEST_F(DoubledPictureTest, ACanvasShowsTheDoubledRenderingAndReadsInDesignUnits)
     EXPECT_EQ(board->Pixel(15, 7), rb::RGB(255, 255, 255));
 }
 
+// What a screen of two device pixels a unit shows is the doubled rendering:
+// a backdrop and a drawn picture leave their own pixels undecoded until they
+// are read.
+TEST_F(DoubledPictureTest, ShowingAPictureDecodesItsDoubledRenderingOnly)
+{
+    WritePair("item.png", "item@2x.png", {16, 12});
+    WritePair("back.png", "back@2x.png", {16, 12});
+    const auto drawn = Open("item.png");
+    const auto backdrop = Open("back.png");
+    auto canvas = AddCanvas("Board", 0, 0, 40, 30);
+    canvas->Backdrop(backdrop);
+    DrawsOnPaint(canvas, drawn);
+    Show();
+    EXPECT_TRUE(ShowsChecker(Shown(canvas), {20, 10}));
+    EXPECT_TRUE(ShowsChecker(Shown(canvas), {0, 0}));
+    EXPECT_FALSE(rb::testing::PixelsDecoded(*drawn));
+    EXPECT_FALSE(rb::testing::PixelsDecoded(*backdrop));
+    EXPECT_EQ(drawn->Graphics()->Pixel(1, 1), rb::RGB(220, 20, 20));
+    EXPECT_TRUE(rb::testing::PixelsDecoded(*drawn));
+}
+
 // Served as the game serves an item: a new picture given a copy of the
 // picture's mask, then the picture drawn into it.
 TEST_F(DoubledPictureTest, AMaskedCopyShowsAsSharpAsTheOriginal)

@@ -18,6 +18,8 @@ namespace rb::testing {
 const QImage& ToQImage(const Picture& picture);
 // A picture of the image; the image's alpha becomes the mask when one is asked for.
 Ref<Picture> PictureFromImage(const QImage& image);
+// Whether the picture's own pixels are decoded (a file's are at their first use).
+bool PixelsDecoded(const Picture& picture);
 
 // The framework's PicturePrefetch, which reads and checks the PNG files of a
 // folder on worker threads; a file it hands over is seen here by its size.
