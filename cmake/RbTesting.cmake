@@ -4,10 +4,14 @@
 # and the offscreen Qt platform, so tests run in parallel and never touch the
 # user's own files. Each test has a time limit, so that a hang fails it
 # instead of stopping the suite; a test registered with add_test sets its own.
+# The end-to-end runs (RB_E2E_TIMEOUT) drive the whole program in an X server,
+# several times slower under the sanitizers.
 if(RB_SANITIZE)
   set(RB_TEST_TIMEOUT 600)
+  set(RB_E2E_TIMEOUT 900)
 else()
   set(RB_TEST_TIMEOUT 120)
+  set(RB_E2E_TIMEOUT 180)
 endif()
 
 function(rb_add_gtest name)
