@@ -14,20 +14,20 @@ constexpr int32_t kNoFileSpec = -1;
 
 int32_t FontActivateKWX(RbHostObject* file, RbBoolean onlyLocal)
 {
-    FSSpec spec{};
-    if (!FSSpecFromFolderItem(&spec, file))
+    FSSpec fileSpec{};
+    if (!FSSpecFromFolderItem(&fileSpec, file))
         return kNoFileSpec;
     const uint32_t context = onlyLocal != 0 ? kFMLocalActivationContext : kFMGlobalActivationContext;
-    return FMActivateFonts(&spec, nullptr, nullptr, context);
+    return FMActivateFonts(&fileSpec, nullptr, nullptr, context);
 }
 
 // Deactivation undoes this process's activation whatever its context was.
 int32_t FontDeactivateKWX(RbHostObject* file, RbBoolean)
 {
-    FSSpec spec{};
-    if (!FSSpecFromFolderItem(&spec, file))
+    FSSpec fileSpec{};
+    if (!FSSpecFromFolderItem(&fileSpec, file))
         return kNoFileSpec;
-    return FMDeactivateFonts(&spec, nullptr, nullptr, kFMLocalActivationContext);
+    return FMDeactivateFonts(&fileSpec, nullptr, nullptr, kFMLocalActivationContext);
 }
 
 } // namespace kwx

@@ -63,10 +63,10 @@ RbHostString* FontFamilyResource(RbHostObject* self, int32_t style, int32_t size
 
 RbHostObject* FontContainer(RbHostObject* self, int32_t style, int32_t size)
 {
-    FSSpec spec{};
-    if (FMGetFontContainerFromFontFamilyInstance(FamilyOf(self), Low16(style), Low16(size), &spec) != noErr)
+    FSSpec fileSpec{};
+    if (FMGetFontContainerFromFontFamilyInstance(FamilyOf(self), Low16(style), Low16(size), &fileSpec) != noErr)
         return nullptr;
-    return FolderItemFromFSSpec(&spec);
+    return FolderItemFromFSSpec(&fileSpec);
 }
 
 RbHostObject* Fonts(RbHostObject* self)

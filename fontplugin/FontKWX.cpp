@@ -50,10 +50,10 @@ RbHostString* Format(RbHostObject* self)
 
 RbHostObject* File(RbHostObject* self)
 {
-    FSSpec spec{};
-    if (FMGetFontContainer(FontOf(self), &spec) != noErr)
+    FSSpec fileSpec{};
+    if (FMGetFontContainer(FontOf(self), &fileSpec) != noErr)
         return nullptr;
-    return FolderItemFromFSSpec(&spec);
+    return FolderItemFromFSSpec(&fileSpec);
 }
 
 int32_t GenerationCount(RbHostObject* self)

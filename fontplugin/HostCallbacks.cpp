@@ -104,14 +104,14 @@ void UnlockString(RbHostString* string)
     CallIfPresent(unlockString, string);
 }
 
-RbHostObject* FolderItemFromFSSpec(const FSSpec* spec)
+RbHostObject* FolderItemFromFSSpec(const FSSpec* fileSpec)
 {
-    return CallOr(folderItemFromFSSpec, nullptr, spec);
+    return CallOr(folderItemFromFSSpec, nullptr, fileSpec);
 }
 
-bool FSSpecFromFolderItem(FSSpec* spec, RbHostObject* file)
+bool FSSpecFromFolderItem(FSSpec* fileSpec, RbHostObject* file)
 {
-    return CallOr(fsSpecFromFolderItem, RbBoolean{0}, spec, file) != 0;
+    return CallOr(fsSpecFromFolderItem, RbBoolean{0}, fileSpec, file) != 0;
 }
 
 } // namespace kwx

@@ -20,7 +20,7 @@ RbHostString* BuildString(const void* bytes, uint32_t count);
 void SetStringEncoding(RbHostString* string, uint32_t encoding);
 RbHostString* ConvertString(RbHostString* string, uint32_t encoding);
 void UnlockString(RbHostString* string);
-RbHostObject* FolderItemFromFSSpec(const FSSpec* spec);
-bool FSSpecFromFolderItem(FSSpec* spec, RbHostObject* file);
+RbHostObject* FolderItemFromFSSpec(const FSSpec* fileSpec);
+bool FSSpecFromFolderItem(FSSpec* fileSpec, RbHostObject* file);
 
 } // namespace kwx

@@ -13,10 +13,10 @@ namespace {
 
 FSSpec SpecOf(const std::string& path)
 {
-    FSSpec spec{};
-    if (!platform::FSSpecFromPath(path, &spec))
+    FSSpec fileSpec{};
+    if (!platform::FSSpecFromPath(path, &fileSpec))
         throw std::runtime_error("no FSSpec for " + path);
-    return spec;
+    return fileSpec;
 }
 
 const FontFolder& SuiteFolder()
@@ -29,15 +29,15 @@ const FontFolder& SuiteFolder()
 
 ActiveFont::ActiveFont(std::string path) : path_(std::move(path))
 {
-    const FSSpec spec = SpecOf(path_);
-    if (FMActivateFonts(&spec, nullptr, nullptr, kFMLocalActivationContext) != noErr)
+    const FSSpec fileSpec = SpecOf(path_);
+    if (FMActivateFonts(&fileSpec, nullptr, nullptr, kFMLocalActivationContext) != noErr)
         throw std::runtime_error("cannot activate " + path_);
 }
 
 ActiveFont::~ActiveFont()
 {
-    const FSSpec spec = SpecOf(path_);
-    FMDeactivateFonts(&spec, nullptr, nullptr, kFMLocalActivationContext);
+    const FSSpec fileSpec = SpecOf(path_);
+    FMDeactivateFonts(&fileSpec, nullptr, nullptr, kFMLocalActivationContext);
 }
 
 void KwxFontsTest::SetUpTestSuite()

@@ -154,13 +154,13 @@ TEST_F(RoutinesTest, ACallbackTheResolverLacksIsAskedForAgainAtEachUse)
     });
     const Ref<Object> file = rb::HostFileObject(rb::New<rb::FolderItem>(rbtest::TestFont("NotAFont.ttf")));
     auto* const object = static_cast<RbHostObject*>(rb::HostObjectOf(file));
-    FSSpec spec{};
-    EXPECT_FALSE(kwx::FSSpecFromFolderItem(&spec, object));
-    EXPECT_FALSE(kwx::FSSpecFromFolderItem(&spec, object));
+    FSSpec fileSpec{};
+    EXPECT_FALSE(kwx::FSSpecFromFolderItem(&fileSpec, object));
+    EXPECT_FALSE(kwx::FSSpecFromFolderItem(&fileSpec, object));
     EXPECT_EQ(asked, 2);
     offered = true;
-    EXPECT_TRUE(kwx::FSSpecFromFolderItem(&spec, object));
-    EXPECT_TRUE(kwx::FSSpecFromFolderItem(&spec, object));
+    EXPECT_TRUE(kwx::FSSpecFromFolderItem(&fileSpec, object));
+    EXPECT_TRUE(kwx::FSSpecFromFolderItem(&fileSpec, object));
     EXPECT_EQ(asked, 3);
     kwx::SetResolver(&CallbackSpy::Resolve);
 }

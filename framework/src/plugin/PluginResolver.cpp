@@ -99,21 +99,22 @@ void REALUnlockString(RbHostString* string)
     });
 }
 
-RbHostObject* FolderItemFromFSSpec(const FSSpec* spec)
+RbHostObject* FolderItemFromFSSpec(const FSSpec* fileSpec)
 {
     return Shielded("FolderItemFromFSSpec", [&]() -> RbHostObject* {
-        const auto path = spec == nullptr ? std::nullopt : platform::PathFromFSSpec(*spec);
+        const auto path = fileSpec == nullptr ? std::nullopt : platform::PathFromFSSpec(*fileSpec);
         if (!path)
             return nullptr;
         return static_cast<RbHostObject*>((new HostFile(New<FolderItem>(*path)))->PassToPlugin());
     });
 }
 
-RbBoolean REALFSSpecFromFolderItem(FSSpec* spec, RbHostObject* file)
+RbBoolean REALFSSpecFromFolderItem(FSSpec* fileSpec, RbHostObject* file)
 {
     return Shielded("REALFSSpecFromFolderItem", [&]() -> RbBoolean {
         const auto* found = HostRecord::Find<HostFile>(file);
-        return spec != nullptr && found != nullptr && platform::FSSpecFromPath(found->Item()->Path().string(), spec);
+        return fileSpec != nullptr && found != nullptr &&
+               platform::FSSpecFromPath(found->Item()->Path().string(), fileSpec);
     });
 }
 

@@ -82,9 +82,9 @@ TEST_F(HostFileTest, CallbacksRefuseWhatIsNoFileOrNoFSSpec)
                               reinterpret_cast<RbHostObject*>(notARecord)};
     for (RbHostObject* other : others) {
         SCOPED_TRACE(other == nullptr ? "null" : "not a file");
-        FSSpec spec{};
-        EXPECT_FALSE(toSpec(&spec, other));
-        EXPECT_EQ(spec.name[0], 0);
+        FSSpec fileSpec{};
+        EXPECT_FALSE(toSpec(&fileSpec, other));
+        EXPECT_EQ(fileSpec.name[0], 0);
     }
     EXPECT_FALSE(toSpec(nullptr, static_cast<RbHostObject*>(rb::HostObjectOf(file))));
 
@@ -99,9 +99,9 @@ TEST_F(HostFileTest, CallbacksRefuseWhatIsNoFileOrNoFSSpec)
     FSSpec noName = good;
     noName.name[0] = 0;
     const FSSpec* specs[] = {nullptr, &unknownFolder, &tooLong, &otherVolume, &noName};
-    for (const FSSpec* spec : specs) {
-        SCOPED_TRACE(spec == nullptr ? "null" : "a spec that names nothing");
-        EXPECT_EQ(fromSpec(spec), nullptr);
+    for (const FSSpec* fileSpec : specs) {
+        SCOPED_TRACE(fileSpec == nullptr ? "null" : "a fileSpec that names nothing");
+        EXPECT_EQ(fromSpec(fileSpec), nullptr);
     }
     EXPECT_EQ(rb::FolderItemOf(rb::AdoptPluginResult(fromSpec(&good)))->Path(), Folder() / "a.txt");
 }

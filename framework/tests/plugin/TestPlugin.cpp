@@ -158,11 +158,11 @@ const RbMethodRecord kPlainMethods[] = {{Word(&Answer), 0, Word("Answer as integ
 // The extension of "folderitem".
 int32_t SpecNameLength(RbHostObject* file, RbBoolean)
 {
-    FSSpec spec;
-    std::memset(&spec, 0xEE, sizeof spec);
-    if (!Callback<RbREALFSSpecFromFolderItemFn>("REALFSSpecFromFolderItem")(&spec, file))
-        return spec.name[0] == 0xEE ? -1 : -2; // -2: refused, yet the spec was written
-    return spec.name[0];
+    FSSpec fileSpec;
+    std::memset(&fileSpec, 0xEE, sizeof fileSpec);
+    if (!Callback<RbREALFSSpecFromFolderItemFn>("REALFSSpecFromFolderItem")(&fileSpec, file))
+        return fileSpec.name[0] == 0xEE ? -1 : -2; // -2: refused, yet the record was written
+    return fileSpec.name[0];
 }
 
 int32_t FlagByte(RbHostObject*, RbBoolean flag)
@@ -178,10 +178,10 @@ const RbMethodRecord kFileMethods[] = {
 // Global methods.
 RbHostObject* SpecRoundTrip(RbHostObject* file)
 {
-    FSSpec spec;
-    if (!Callback<RbREALFSSpecFromFolderItemFn>("REALFSSpecFromFolderItem")(&spec, file))
+    FSSpec fileSpec;
+    if (!Callback<RbREALFSSpecFromFolderItemFn>("REALFSSpecFromFolderItem")(&fileSpec, file))
         return nullptr;
-    return Callback<RbFolderItemFromFSSpecFn>("FolderItemFromFSSpec")(&spec);
+    return Callback<RbFolderItemFromFSSpecFn>("FolderItemFromFSSpec")(&fileSpec);
 }
 
 // As a plug-in reads a string: through its length-prefixed run only.

@@ -175,12 +175,12 @@ typedef RbHostString* (*RbREALConvertStringFn)(RbHostString* string, uint32_t en
 /* Releases one reference. */
 typedef void (*RbREALUnlockStringFn)(RbHostString* string);
 
-/* A new file object for the file that spec names; null when the spec names
+/* A new file object for the file that fileSpec names; null when the fileSpec names
  * no file the host can reach. */
-typedef RbHostObject* (*RbFolderItemFromFSSpecFn)(const struct FSSpec* spec);
-/* Fills *spec for a file object; false, *spec untouched, for a null or
+typedef RbHostObject* (*RbFolderItemFromFSSpecFn)(const struct FSSpec* fileSpec);
+/* Fills *fileSpec for a file object; false, *fileSpec untouched, for a null or
  * foreign object or a file that no FSSpec can name (a name over 63 bytes). */
-typedef RbBoolean (*RbREALFSSpecFromFolderItemFn)(struct FSSpec* spec, RbHostObject* file);
+typedef RbBoolean (*RbREALFSSpecFromFolderItemFn)(struct FSSpec* fileSpec, RbHostObject* file);
 
 /* The host's resolver: the callback of that name, or null for a name the host
  * does not know. The functions it gives stay valid for the life of the
