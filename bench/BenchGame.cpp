@@ -72,6 +72,9 @@ void ProcessEvents()
 {
     for (int round = 0; round < 3; ++round)
         QApplication::processEvents();
+    // Outside an event loop, objects whose deletion was deferred (a served
+    // item let go) would stay: the cases after would paint over a pile of them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 rb::Ref<Window1> Reset()
@@ -85,9 +88,6 @@ rb::Ref<Window1> Reset()
     if (Module1::s->Ubound() < 0)
         Module1::dodict();
     ProcessEvents();
-    // The item let go above, as the event loop deletes it: kept, the boards
-    // of the cases after would paint over a pile of them.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return window;
 }
 

@@ -23,6 +23,8 @@ void PrepareEnvironment();
 void Start(double scale);
 // The program's finalisation, then the framework's end.
 void Finish();
+// What the event loop does between events: the posted events, then the
+// objects whose deletion was deferred.
 void ProcessEvents();
 
 // The main window back to no item in play at the start of a game of 42 items,

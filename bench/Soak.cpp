@@ -59,13 +59,7 @@ void Check(bool condition, const std::string& what)
         throw std::runtime_error(what);
 }
 
-// As the event loop does between events: what was posted, then the objects
-// whose deletion was deferred, which processEvents outside the loop keeps.
-void ProcessEvents()
-{
-    BenchGame::ProcessEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using BenchGame::ProcessEvents;
 
 rb::Ref<Window1> Main()
 {

@@ -26,9 +26,6 @@ protected:
     void UpdateWidget() override;
 
 private:
-    // What the player set, as Qt tells it.
-    void TakeState(int qtState);
-
     std::string caption_;
     std::int32_t state_ = 0;
 };

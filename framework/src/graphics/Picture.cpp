@@ -351,8 +351,10 @@ void DecodeAhead(const Picture& picture)
 {
     PictureData& data = PictureAccess::DataAsIs(picture);
     // Only what will show: the doubled rendering where the screens want it.
-    if (data.doubled && DoubledWanted())
-        return DecodeAhead(*data.doubled);
+    if (data.doubled && DoubledWanted()) {
+        DecodeAhead(*data.doubled);
+        return;
+    }
     if (data.pending && !data.decoding.valid())
         data.decoding = std::async(std::launch::async, [pending = data.pending] { return pending->Make(); }).share();
 }

@@ -39,17 +39,13 @@ void CheckBox::MakeWidget()
     auto* box = new QCheckBox(ControlWidget::ParentFor(*this));
     // What the player sets is the state, so that a later change of the
     // box's look does not undo it.
+    const auto take = [this](int state) { state_ = state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0; };
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
-    QObject::connect(box, &QCheckBox::checkStateChanged, box, [this](Qt::CheckState state) { TakeState(state); });
+    QObject::connect(box, &QCheckBox::checkStateChanged, box, [take](Qt::CheckState state) { take(state); });
 #else
-    QObject::connect(box, &QCheckBox::stateChanged, box, [this](int state) { TakeState(state); });
+    QObject::connect(box, &QCheckBox::stateChanged, box, take);
 #endif
     ControlWidget::Attach(*this, box);
-}
-
-void CheckBox::TakeState(int qtState)
-{
-    state_ = qtState == Qt::Checked ? 1 : qtState == Qt::PartiallyChecked ? 2 : 0;
 }
 
 void CheckBox::UpdateWidget()
