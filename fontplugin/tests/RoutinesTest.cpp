@@ -87,16 +87,15 @@ TEST_F(RoutinesTest, FormatCodeStringIsFourBytesMostSignificantFirst)
         std::string bytes;
         uint32_t encoding;
     };
+    // clang-format off
     const Case cases[] = {
         {0x74727565, "true", RB_ENCODING_ASCII},
         {0x43464620, "CFF ", RB_ENCODING_ASCII},
-        {0x8E414243,
-         "\x8E"
-         "ABC",
-         RB_ENCODING_MAC_ROMAN},
+        {0x8E414243, "\x8E" "ABC", RB_ENCODING_MAC_ROMAN},
         {0x414243FF, "ABC\xFF", RB_ENCODING_MAC_ROMAN},
         {0x00000001, std::string("\0\0\0\1", 4), RB_ENCODING_ASCII},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         const Ref<Object> string = rb::AdoptPluginResult(kwx::FormatCodeString(c.code));

@@ -114,32 +114,16 @@ struct OkCase {
 
 TEST_F(PreferenceWindow, OkStoresTheSettingsAndWritesThemToTheFile)
 {
+    // clang-format off
     const OkCase cases[] = {
-        {"ticked with 50, music box unticked", true, "50", false, 0.5,
-         "3FE0000000000000"
-         "01"
-         "00"},
-        {"ticked with 70, music box ticked", true, "70", true, 0.7000000000000001,
-         "3FE6666666666667"
-         "01"
-         "01"},
-        {"ticked with 0", true, "0", false, 0.0,
-         "0000000000000000"
-         "01"
-         "00"},
-        {"unticked with a number", false, "50", true, 0.0,
-         "0000000000000000"
-         "01"
-         "01"},
-        {"ticked with a negative number", true, "-20", false, -0.2,
-         "BFC999999999999A"
-         "01"
-         "00"},
-        {"ticked with 150", true, "150", false, 1.5,
-         "3FF8000000000000"
-         "01"
-         "00"},
+        {"ticked with 50, music box unticked", true, "50", false, 0.5, "3FE0000000000000" "01" "00"},
+        {"ticked with 70, music box ticked", true, "70", true, 0.7000000000000001, "3FE6666666666667" "01" "01"},
+        {"ticked with 0", true, "0", false, 0.0, "0000000000000000" "01" "00"},
+        {"unticked with a number", false, "50", true, 0.0, "0000000000000000" "01" "01"},
+        {"ticked with a negative number", true, "-20", false, -0.2, "BFC999999999999A" "01" "00"},
+        {"ticked with 150", true, "150", false, 1.5, "3FF8000000000000" "01" "00"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::error_code ignored;
@@ -163,10 +147,9 @@ TEST_F(PreferenceWindow, OkOverwritesTheStartOfALongerFileAndKeepsItsTail)
     StartGame();
     Fill(true, "50", false);
     PressButton("PushButton1");
-    EXPECT_EQ(FileHex(), "3FE0000000000000"
-                         "01"
-                         "00"
-                         "7461696C");
+    // clang-format off
+    EXPECT_EQ(FileHex(), "3FE0000000000000" "01" "00" "7461696C");
+    // clang-format on
 }
 
 // The configuration folder is shared: another program's "nubrelloprefs" is
@@ -182,9 +165,9 @@ TEST_F(PreferenceWindow, AFileWhoseNameDiffersInCaseAloneIsNeitherReadNorWritten
     ASSERT_FALSE(Editor().IsNil());
     Fill(true, "70", false);
     PressButton("PushButton1");
-    EXPECT_EQ(FileHex(), "3FE6666666666667"
-                         "01"
-                         "00");
+    // clang-format off
+    EXPECT_EQ(FileHex(), "3FE6666666666667" "01" "00");
+    // clang-format on
     std::ifstream in(theirs, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), theirBytes);
 }
@@ -335,9 +318,9 @@ void PrintTo(const FailedSaveCase& c, std::ostream* out)
     *out << c.what;
 }
 
-const std::string kOldBytes = "3FD0000000000000"
-                              "01"
-                              "00";
+// clang-format off
+const std::string kOldBytes = "3FD0000000000000" "01" "00";
+// clang-format on
 
 bool NoFile(const fs::path& file)
 {
@@ -501,9 +484,9 @@ TEST_P(FailedSave, OkSavesOnceTheFolderCanTakeTheFile)
     PressButton("PushButton1");
     EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(Editor().IsNil());
-    EXPECT_EQ(FileHex(), "3FE0000000000000"
-                         "01"
-                         "01");
+    // clang-format off
+    EXPECT_EQ(FileHex(), "3FE0000000000000" "01" "01");
+    // clang-format on
 }
 
 TEST_P(FailedSave, CancelStillClosesTheEditorAndShowsTheMainWindow)

@@ -66,17 +66,15 @@ TEST(FuzzFindingsTest, TextThatCannotBeWrittenGivesNil)
         std::uint32_t to;
     };
     const std::string tagInUTF32 = std::string(24, '\0') + std::string("\x00\x0E\x00\x00\x00\x00\x00\x00", 8);
+    // clang-format off
     const Row rows[] = {
-        {"9E B1 D5 8D F5 BB BF 8D: past U+10FFFF, UTF-8 to UTF-8", "\xF5\xBB\xBF\x8D", RB_ENCODING_UTF8,
-         RB_ENCODING_UTF8},
+        {"9E B1 D5 8D F5 BB BF 8D: past U+10FFFF, UTF-8 to UTF-8", "\xF5\xBB\xBF\x8D", RB_ENCODING_UTF8, RB_ENCODING_UTF8},
         {"U+110000, UTF-8 to UTF-8", "\xF4\x90\x80\x80", RB_ENCODING_UTF8, RB_ENCODING_UTF8},
         {"a five-byte form, UTF-8 to UTF-8", "A\xF8\x88\x80\x80\x80", RB_ENCODING_UTF8, RB_ENCODING_UTF8},
         {"03 00 00 00 ...: the tag U+E0000, UTF-32 to Mac Roman", tagInUTF32, RB_ENCODING_UTF32, RB_ENCODING_MAC_ROMAN},
-        {"the tag U+E0001, UTF-8 to ASCII",
-         "A\xF3\xA0\x80\x81"
-         "B",
-         RB_ENCODING_UTF8, RB_ENCODING_ASCII},
+        {"the tag U+E0001, UTF-8 to ASCII", "A\xF3\xA0\x80\x81" "B", RB_ENCODING_UTF8, RB_ENCODING_ASCII},
     };
+    // clang-format on
     const auto buildString = Callback<RbREALBuildStringFn>("REALBuildString");
     const auto setEncoding = Callback<RbREALSetStringEncodingFn>("REALSetStringEncoding");
     const auto convertString = Callback<RbREALConvertStringFn>("REALConvertString");

@@ -25,6 +25,7 @@ TEST(PropertyListBuilder, WritesEachTypeAsTheDesignedListsHoldIt)
         rb::PropertyList list;
         std::string bytes;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"Integer, big-endian", rb::PropertyList().Integer("Left", 0x01020304), "Left \x01\x02\x03\x04"s},
         {"negative Integer", rb::PropertyList().Integer("Top", -2), "Top \xFF\xFF\xFF\xFE"s},
@@ -32,13 +33,13 @@ TEST(PropertyListBuilder, WritesEachTypeAsTheDesignedListsHoldIt)
         {"Boolean True", rb::PropertyList().Boolean("Visible", true), "Visible \x01"s},
         {"Boolean False", rb::PropertyList().Boolean("Bold", false), "Bold \0"s},
         {"Color", rb::PropertyList().Color("TextColor", 0x12AB34), "TextColor \x12\xAB\x34"s},
-        {"String with a line break", rb::PropertyList().String("Text", "a\rb"),
-         "Text \0\0\0\x03"
-         "a\rb"s},
+        {"String with a line break", rb::PropertyList().String("Text", "a\rb"), "Text \0\0\0\x03" "a\rb"s},
         {"empty String", rb::PropertyList().String("HelpTag", ""), "HelpTag \0\0\0\0"s},
         {"UTF-8 String", rb::PropertyList().String("Title", "\xC3\xA9"), "Title \0\0\0\x02\xC3\xA9"s},
-        {"entries in a run", rb::PropertyList().Boolean("Bold", true).Integer("Left", 7), "Bold \x01Left \0\0\0\x07"s},
+        {"entries in a run", rb::PropertyList().Boolean("Bold", true).Integer("Left", 7),
+         "Bold \x01Left \0\0\0\x07"s},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.list.Bytes(), c.bytes);
@@ -138,25 +139,21 @@ TEST_F(PropertyListTest, BadListThrowsNamingOwnerAndPropertyAndSetsNothing)
         std::string rest;
         std::string property;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"Integer cut off", "Top \0\0"s, "Top"},
         {"Boolean cut off", "Visible "s, "Visible"},
         {"Color cut off", "TextColor \x01\x02"s, "TextColor"},
         {"length cut off", "Text \0\0"s, "Text"},
-        {"length past the end",
-         "Text \0\0\0\x09"
-         "abc"s,
-         "Text"},
-        {"length far past the end",
-         "Text \xFF\xFF\xFF\xFF"
-         "abc"s,
-         "Text"},
+        {"length past the end", "Text \0\0\0\x09" "abc"s, "Text"},
+        {"length far past the end", "Text \xFF\xFF\xFF\xFF" "abc"s, "Text"},
         {"name without its space at the end", "Visible"s, "Visible"},
         {"name without its space before a value", "Visible\x01"s, "Visible"},
         {"unknown property", "Colour \x01\x02\x03"s, "Colour"},
         {"property of another kind of control", "Caption \0\0\0\x01x"s, "Caption"},
         {"Boolean byte other than 0 or 1", "Visible \x02"s, "Visible"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         try {
