@@ -1,8 +1,9 @@
-# Sourced by the end-to-end scripts, after `set -euo pipefail`: a work folder
-# removed at the end with the game, the X server and the window manager (or
-# compositor) stopped, a failure that shows the game's output ($game_log),
-# waiting for a condition or a window, an X server of its own, and under
-# E2E_WINDOW_MANAGER=openbox a window manager on it.
+# Sourced by the end-to-end scripts, the install test, under-x.sh and
+# scripts/bench, after `set -euo pipefail`: a work folder removed at the end
+# with the game, the X server and the window manager (or compositor) stopped,
+# a failure that shows the game's output ($game_log), waiting for a condition
+# or a window, an X server of its own, and under E2E_WINDOW_MANAGER=openbox a
+# window manager on it.
 
 # Exits 77 (skipped) when one of the tools is missing.
 require_tools() {
