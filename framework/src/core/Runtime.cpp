@@ -9,6 +9,8 @@
 #include "rb/EventDelivery.h"
 #include "window/WindowRegistry.h"
 
+#include <platform/FontConfiguration.h>
+
 #include <QApplication>
 #include <QWidget>
 
@@ -52,7 +54,10 @@ void RuntimeInit(int& argc, char** argv, LargestWindow largest)
     // the session bus, whose first call can block the start for good.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     if (QApplication::instance() == nullptr) {
+        // fontconfig loads while Qt connects to the display; the first text needs it.
+        platform::StartFontConfiguration();
         State().qtApplication = std::make_unique<QApplication>(argc, argv);
+        platform::AwaitFontConfiguration();
         FitToScreen(largest);
     }
 }
