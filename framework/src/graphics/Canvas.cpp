@@ -12,6 +12,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <cmath>
 
 namespace rb {
@@ -30,6 +32,50 @@ bool LiesOpaqueUnder(const QImage& shown, const Picture& backdrop, QSize designS
            backdrop.Height() >= designSize.height();
 }
 
+// A clear image whose memory the system gives zeroed: none of it is touched
+// until something is drawn, and a backdrop laid over the whole replaces it
+// untouched.
+QImage ClearImage(QSize size)
+{
+    if (size.isEmpty())
+        return {};
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    void* bits = std::calloc(static_cast<std::size_t>(size.height()), static_cast<std::size_t>(bytesPerLine));
+    if (bits == nullptr)
+        throw std::bad_alloc();
+    return QImage(static_cast<uchar*>(bits), size.width(), size.height(), bytesPerLine,
+                  QImage::Format_ARGB32_Premultiplied, [](void* memory) { std::free(memory); }, bits);
+}
+
+void Unlay(CanvasBacking& backing)
+{
+    backing.laid = 0;
+    backing.overLaid = QRegion();
+    backing.under.Reset(QSize());
+}
+
+// The opaque backdrop becomes the image, which holds the only copy of its
+// pixels from then on (with the tiles where something is drawn over it): the
+// picture lets its own go where it can make them again.
+void LayWhole(CanvasBacking& backing, const Picture& backdrop, const Picture& shown)
+{
+    const QSize size = backing.image.size();
+    backing.image = QImage(); // gone before the opaque one is made, not held beside it
+    const QImage& pixels = ToQImage(shown);
+    if (QSize(backdrop.Width(), backdrop.Height()) == backing.designSize && pixels.size() == size) {
+        backing.image = pixels;
+    } else {
+        backing.image = QImage(size, QImage::Format_RGB32);
+        QPainter painter(&backing.image);
+        DrawInDesignUnits(painter, backing);
+        DrawShown(painter, QPointF(0, 0), backdrop);
+    }
+    ForgetPixels(shown);
+    backing.laid = PixelsKey(shown);
+    backing.overLaid = QRegion();
+    backing.under.Reset(size);
+}
+
 class CanvasSurface : public GraphicsSurface {
 public:
     CanvasSurface(Ref<Canvas> canvas, QRegion clip, bool showAtOnce)
@@ -42,16 +88,19 @@ public:
         CanvasBacking& backing = canvas_->Backing();
         if (backing.image.isNull())
             return;
+        const QRect drawn =
+            QRect(at, QSize(picture.Width(), picture.Height())) & QRect(QPoint(0, 0), backing.designSize);
+        if (backing.laid != 0) {
+            const QRegion over = QRegion(Touched(backing, drawn)) & clip_;
+            backing.under.Save(backing.image, backing.ToImage().mapRect(QRectF(over.boundingRect())).toAlignedRect());
+            backing.overLaid += over;
+        }
         {
             QPainter painter(&backing.image);
             DrawInDesignUnits(painter, backing);
             painter.setClipRegion(clip_);
             DrawShown(painter, at, picture);
         }
-        const QRect drawn =
-            QRect(at, QSize(picture.Width(), picture.Height())) & QRect(QPoint(0, 0), backing.designSize);
-        if (backing.laid != 0)
-            backing.overLaid += QRegion(Touched(backing, drawn)) & clip_;
         if (!showAtOnce_)
             return;
         backing.drawnAtOnce += drawn;
@@ -102,41 +151,36 @@ void FitBacking(CanvasBacking& backing, QSize designSize)
     if (backing.designSize == designSize && backing.image.size() == deviceSize)
         return;
     backing.designSize = designSize;
-    backing.image = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
-    backing.image.fill(Qt::transparent);
+    backing.image = QImage(); // gone before the new one is made
+    backing.image = ClearImage(deviceSize);
     backing.drawnAtOnce = QRegion();
-    backing.laid = 0;
-    backing.overLaid = QRegion();
+    Unlay(backing);
 }
 
 void LayBackdrop(CanvasBacking& backing, const Picture* backdrop, const QRegion& region)
 {
-    const QImage* shown = backdrop ? &ShownImage(*backdrop, backing.ToImage().m11()) : nullptr;
-    const bool opaque = shown && LiesOpaqueUnder(*shown, *backdrop, backing.designSize);
-    const bool whole = region.contains(QRect(QPoint(0, 0), backing.designSize));
-    QRegion lay = region;
-    if (opaque && backing.laid == shown->cacheKey()) {
-        lay &= backing.overLaid;
-    } else if (opaque && whole) {
-        if (backing.image.format() != QImage::Format_RGB32) {
-            const QSize size = backing.image.size();
-            backing.image = QImage(); // gone before the opaque one is made, not held beside it
-            backing.image = QImage(size, QImage::Format_RGB32);
-        }
-        backing.laid = shown->cacheKey();
-    } else {
-        backing.laid = 0;
-        if (!opaque && backing.image.format() == QImage::Format_RGB32)
-            backing.image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    }
-    backing.overLaid -= region;
-    if (lay.isEmpty())
+    const Picture* shownPicture = backdrop ? &ShownPicture(*backdrop, backing.ToImage().m11()) : nullptr;
+    if (shownPicture && backing.laid == PixelsKey(*shownPicture)) {
+        // Device pixels as Qt clips to a rectangle in design units.
+        for (const QRect& rect : region & backing.overLaid)
+            backing.under.Restore(backing.image, backing.ToImage().mapRect(rect));
+        backing.overLaid -= region;
         return;
+    }
+    const QImage* shown = shownPicture ? &ToQImage(*shownPicture) : nullptr;
+    const bool opaque = shown && LiesOpaqueUnder(*shown, *backdrop, backing.designSize);
+    if (opaque && region.contains(QRect(QPoint(0, 0), backing.designSize))) {
+        LayWhole(backing, *backdrop, *shownPicture);
+        return;
+    }
+    Unlay(backing);
+    if (!opaque && backing.image.format() == QImage::Format_RGB32)
+        backing.image.convertTo(QImage::Format_ARGB32_Premultiplied);
     // Rectangle by rectangle: Qt blits within a rectangular clip, where a
     // clip of many rectangles takes its slower path, split over threads.
     QPainter painter(&backing.image);
     DrawInDesignUnits(painter, backing);
-    for (const QRect& rect : lay) {
+    for (const QRect& rect : region) {
         painter.setClipRect(rect);
         if (!opaque) {
             painter.setCompositionMode(QPainter::CompositionMode_Source);

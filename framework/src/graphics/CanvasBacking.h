@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/BackdropTiles.h"
 #include "rb/Canvas.h"
 
 #include <QImage>
@@ -7,6 +8,8 @@
 #include <QRegion>
 #include <QTransform>
 #include <QWidget>
+
+#include <cstdint>
 
 class QPainter;
 
@@ -17,8 +20,9 @@ struct CanvasBacking {
                          // drawn, or RGB32 over an opaque backdrop that covers it
     QSize designSize;    // the canvas in design units, which Graphics draws and reads in
     QRegion drawnAtOnce; // drawn through Canvas::Graphics and not shown yet, in design units
-    qint64 laid = 0;     // the cache key of the opaque backdrop laid under the whole image; 0 when none
-    QRegion overLaid;    // drawn over that backdrop since, in design units
+    std::uint64_t laid = 0; // the pixels key of the opaque backdrop laid under the whole image; 0 when none
+    QRegion overLaid;       // drawn over that backdrop since, in design units
+    BackdropTiles under;    // that backdrop where something was drawn over it
     QPointer<QWidget> widget;
 
     // From design units to the image's pixels.
@@ -35,8 +39,9 @@ void FitBacking(CanvasBacking& backing, QSize designSize);
 void DrawInDesignUnits(QPainter& painter, const CanvasBacking& backing);
 
 // The canvas's backdrop under the region again, clear where it has none. An
-// opaque backdrop that lies under the whole canvas as it was laid is put back
-// only where something was drawn over it.
+// opaque backdrop that lies under the whole canvas becomes the image when it
+// is laid whole, and is put back from the tiles only where something was
+// drawn over it since.
 void LayBackdrop(CanvasBacking& backing, const Picture* backdrop, const QRegion& region);
 
 // A graphics on the canvas's image, drawing within the clip (design units).

@@ -132,12 +132,17 @@ void DrawDoubled(Picture& target, const Picture& source, QPoint at)
     Doubled(target).Graphics()->DrawPicture(drawn, at.x() * 2, at.y() * 2);
 }
 
-const QImage& ShownImage(const Picture& picture, double devicePixelsPerUnit)
+const Picture& ShownPicture(const Picture& picture, double devicePixelsPerUnit)
 {
     // Where the doubled rendering shows, the picture's own pixels stay
     // undecoded until something reads them.
     const PictureData& data = PictureAccess::DataAsIs(picture);
-    return devicePixelsPerUnit > 1.0 && data.doubled ? ToQImage(*data.doubled) : ToQImage(picture);
+    return devicePixelsPerUnit > 1.0 && data.doubled ? *data.doubled : picture;
+}
+
+const QImage& ShownImage(const Picture& picture, double devicePixelsPerUnit)
+{
+    return ToQImage(ShownPicture(picture, devicePixelsPerUnit));
 }
 
 void DrawShown(QPainter& painter, QPointF at, const Picture& picture)

@@ -38,6 +38,9 @@ void DrawDoubled(Picture& target, const Picture& source, QPoint at);
 
 // What shows the picture where a unit gets that many device pixels: its
 // doubled rendering where it has one and a unit gets more than one pixel.
+const Picture& ShownPicture(const Picture& picture, double devicePixelsPerUnit);
+
+// ShownPicture's pixels as they show.
 const QImage& ShownImage(const Picture& picture, double devicePixelsPerUnit);
 
 // Draws the picture at its design size with the painter, from its doubled

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <array>
+#include <atomic>
 #include <future>
 #include <utility>
 
@@ -309,11 +310,19 @@ const QImage& ToQImage(const Picture& picture)
     return data.composed;
 }
 
+std::uint64_t NewPixelsKey()
+{
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
 void PictureChanged(const Picture& picture)
 {
     PictureData& data = PictureAccess::DataAsIs(picture);
     data.composed = QImage();
     data.opacity = QImage();
+    data.source = nullptr;
+    data.key = NewPixelsKey();
     if (data.owner != nullptr)
         PictureChanged(*data.owner);
 }
@@ -359,11 +368,28 @@ void DecodeAhead(const Picture& picture)
         data.decoding = std::async(std::launch::async, [pending = data.pending] { return pending->Make(); }).share();
 }
 
+std::uint64_t PixelsKey(const Picture& picture)
+{
+    return PictureAccess::DataAsIs(picture).key;
+}
+
+void ForgetPixels(const Picture& picture)
+{
+    PictureData& data = PictureAccess::DataAsIs(picture);
+    if (!data.source || data.mask)
+        return;
+    data.pending = std::move(data.source);
+    data.colour = QImage();
+    data.composed = QImage();
+    data.opacity = QImage();
+}
+
 PictureData& PictureAccess::Data(const Picture& picture)
 {
     PictureData& data = *picture.data_;
     if (data.pending) {
         data.colour = data.decoding.valid() ? data.decoding.get() : data.pending->Make();
+        data.source = std::move(data.pending);
         data.pending = nullptr;
         data.decoding = {};
     }

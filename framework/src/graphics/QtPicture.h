@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLoggingCategory>
 
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -27,6 +28,9 @@ public:
     virtual QImage Make() const = 0;
 };
 
+// A key no picture's pixels had before.
+std::uint64_t NewPixelsKey();
+
 struct PictureData {
     QImage colour;            // RGB32 where opaque (always once a mask exists), else premultiplied ARGB32
     Ref<Picture> mask;        // nil until asked for
@@ -37,6 +41,9 @@ struct PictureData {
     // Pixels made at their first use: until then colour is null.
     std::shared_ptr<const PendingColour> pending;
     std::shared_future<QImage> decoding; // the pending pixels made ahead (DecodeAhead), once started
+    // What made the pixels, while they are as it made them: they can be let go and made again.
+    std::shared_ptr<const PendingColour> source;
+    std::uint64_t key = NewPixelsKey(); // PixelsKey
     std::optional<QRgb> plain; // every pixel's colour while it is one (a new picture, a mask of an opaque one)
 
     QSize Size() const { return pending ? pending->Size() : colour.size(); }
@@ -72,6 +79,15 @@ void DecodeAhead(const Picture& picture);
 
 // Marks the picture (and the picture it masks) changed.
 void PictureChanged(const Picture& picture);
+
+// Names the picture's pixels as they stand, whether made yet or not: a new
+// key whenever they change.
+std::uint64_t PixelsKey(const Picture& picture);
+
+// Lets the picture's pixels go where it can make them again as they are (from
+// the file it was loaded from, not drawn into since), for whoever keeps a
+// copy of them in its place; it makes them again at their next use.
+void ForgetPixels(const Picture& picture);
 
 // A picture of the image; the image's alpha becomes the mask when one is asked for.
 RB_FRAMEWORK_INTERNAL Ref<Picture> PictureFromImage(const QImage& image);

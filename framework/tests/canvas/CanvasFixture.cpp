@@ -1,5 +1,7 @@
 #include "CanvasFixture.h"
 
+#include "rb/Color.h"
+#include "rb/FolderItem.h"
 #include "rb/Runtime.h"
 #include "rb/testing/Pictures.h"
 #include "rb/testing/QtAccess.h"
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWidget>
 
 void CanvasFixture::SetUpTestSuite()
@@ -87,6 +90,51 @@ bool CanvasFixture::DropAt(QPoint at, const QMimeData& data) const
     QDropEvent drop(local, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
+}
+
+void CanvasFixture::CheckAnOpaqueFileBackdropComesBackExactly()
+{
+    QTemporaryDir folder;
+    const auto pattern = [](QSize size) {
+        QImage image(size, QImage::Format_ARGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 2 % 256, y * 3 % 256, (x + y) % 256));
+        return image;
+    };
+    pattern({150, 100}).save(folder.filePath("back.png"), "PNG");
+    pattern({300, 200}).save(folder.filePath("back@2x.png"), "PNG");
+    const auto backdrop = rb::FolderItem(folder.filePath("back.png").toStdString()).OpenAsPicture();
+    ASSERT_TRUE(backdrop);
+    auto canvas = AddCanvas("Board", 10, 10, 150, 100);
+    canvas->Backdrop(backdrop);
+    QPoint drawAt(-1, -1);
+    OnPaint(canvas, [&](rb::Ref<rb::Graphics> g) {
+        if (drawAt.x() >= 0)
+            g->DrawPicture(Filled(Qt::red, 30, 30), drawAt.x(), drawAt.y());
+    });
+    Show();
+    const QImage laid = Screen();
+    EXPECT_FALSE(rb::testing::PixelsDecoded(*backdrop)) << "the picture keeps a second copy";
+
+    // Across the tiles' edges (64 device pixels), then at the canvas's corner.
+    for (const QPoint at : {QPoint(20, 50), QPoint(50, 20), QPoint(120, 70)}) {
+        drawAt = at;
+        canvas->Refresh(true);
+        ProcessEvents();
+    }
+    canvas->Graphics()->DrawPicture(Filled(Qt::green, 40, 40), 55, 40);
+    ProcessEvents();
+    drawAt = QPoint(-1, -1);
+    canvas->Refresh(true);
+    ProcessEvents();
+    EXPECT_TRUE(Screen() == laid) << "the backdrop did not come back where the drawing was";
+
+    EXPECT_EQ(backdrop->Graphics()->Pixel(60, 45), rb::RGB(120, 135, 105));
+    backdrop->Graphics()->DrawPicture(Filled(Qt::yellow, 10, 10), 0, 0);
+    canvas->Refresh(true);
+    ProcessEvents();
+    EXPECT_EQ(canvas->Graphics()->Pixel(5, 5), rb::RGB(255, 255, 0)) << "a change of the backdrop shows";
 }
 
 rb::Ref<rb::Picture> CanvasFixture::Filled(QColor colour, int width, int height)

@@ -46,5 +46,12 @@ protected:
     // right, as a PNG's does; its mask is made from that alpha when asked for.
     static rb::Ref<rb::Picture> Fading(QColor colour, int width, int height);
 
+    // As the board at this test's scale: a canvas over an opaque backdrop from
+    // a file (with its doubled rendering), drawn over at each paint and at
+    // once, across the edges of the canvas's inner tiles. Wherever the
+    // drawing was, the backdrop comes back exactly as it first showed; the
+    // canvas alone holds its pixels, which the picture makes again when read.
+    void CheckAnOpaqueFileBackdropComesBackExactly();
+
     rb::Ref<rb::Window> window_;
 };

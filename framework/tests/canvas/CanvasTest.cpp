@@ -219,6 +219,11 @@ TEST_F(CanvasTest, OpaqueBackdropComesBackWhereverDrawingWasAndItsChangesShow)
     ExpectShows(canvas, {110, 70}, Qt::green);
 }
 
+TEST_F(CanvasTest, AnOpaqueFileBackdropComesBackExactlyHeldByTheCanvasAlone)
+{
+    CheckAnOpaqueFileBackdropComesBackExactly();
+}
+
 TEST_F(CanvasTest, WindowBackdropShowsUnderTheCanvas)
 {
     window_->Backdrop(Filled(Qt::magenta, 200, 150));

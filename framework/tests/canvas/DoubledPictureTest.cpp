@@ -129,6 +129,11 @@ TEST_F(DoubledPictureTest, ShowingAPictureDecodesItsDoubledRenderingOnly)
     EXPECT_TRUE(rb::testing::PixelsDecoded(*drawn));
 }
 
+TEST_F(DoubledPictureTest, AnOpaqueFileBackdropComesBackExactlyHeldByTheCanvasAlone)
+{
+    CheckAnOpaqueFileBackdropComesBackExactly();
+}
+
 // Served as the game serves an item: a new picture given a copy of the
 // picture's mask, then the picture drawn into it.
 TEST_F(DoubledPictureTest, AMaskedCopyShowsAsSharpAsTheOriginal)

@@ -95,6 +95,11 @@ TEST_F(ScaledCanvasTest, AWindowBackdropShowsScaledWithEveryLine)
     ExpectEveryLineShows(Screen(), 200, 150);
 }
 
+TEST_F(ScaledCanvasTest, AnOpaqueFileBackdropComesBackExactlyHeldByTheCanvasAlone)
+{
+    CheckAnOpaqueFileBackdropComesBackExactly();
+}
+
 TEST_F(ScaledCanvasTest, GraphicsDrawsAndReadsInDesignUnits)
 {
     auto canvas = AddCanvas("Board", 20, 10, 160, 120);
