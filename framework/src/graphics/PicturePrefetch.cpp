@@ -41,23 +41,45 @@ struct Checked {
     std::shared_ptr<const PngFile> png; // null when the file is no whole PNG
 };
 
+Checked CheckFile(const fs::path& file)
+{
+    const auto before = StampOf(file);
+    std::string complaint;
+    auto png = PngFile::Read(file, complaint);
+    const auto after = StampOf(file);
+    return {before == after ? after : std::nullopt, std::move(png)};
+}
+
+// A file to check, by a worker or, where the program asks for it before a
+// worker has come to it, by the thread that asks.
 struct Pending {
-    fs::path file;
+    explicit Pending(fs::path path) : file(std::move(path)), result(promise.get_future().share()) {}
+
+    // Checks the file unless another thread has begun to.
+    void Claim()
+    {
+        if (!claimed.exchange(true))
+            promise.set_value(CheckFile(file));
+    }
+
+    const fs::path file;
     std::promise<Checked> promise;
+    const std::shared_future<Checked> result;
+    std::atomic<bool> claimed = false;
 };
 
 // The files of one start, taken one at a time by the workers.
 struct Batch {
-    std::vector<Pending> pending;
+    std::vector<std::shared_ptr<Pending>> pending;
     std::atomic<std::size_t> next = 0;
 
-    // The workers take no further file; each finishes the one it decodes.
+    // The workers take no further file; each finishes the one it checks.
     void Close() { next = pending.size(); }
 };
 
 struct PrefetchState {
     std::mutex lock;
-    std::map<fs::path, std::shared_future<Checked>> ready;
+    std::map<fs::path, std::shared_ptr<Pending>> ready;
     std::shared_ptr<Batch> batch;
     std::vector<std::thread> workers;
 
@@ -85,19 +107,10 @@ PrefetchState& State()
     return state;
 }
 
-Checked CheckFile(const fs::path& file)
-{
-    const auto before = StampOf(file);
-    std::string complaint;
-    auto png = PngFile::Read(file, complaint);
-    const auto after = StampOf(file);
-    return {before == after ? after : std::nullopt, std::move(png)};
-}
-
 void Work(std::shared_ptr<Batch> batch)
 {
     for (std::size_t index = batch->next++; index < batch->pending.size(); index = batch->next++)
-        batch->pending[index].promise.set_value(CheckFile(batch->pending[index].file));
+        batch->pending[index]->Claim();
 }
 
 // The doubled renderings only where the screens want them.
@@ -120,32 +133,34 @@ void PicturePrefetch::Start(const fs::path& folder)
     Stop();
     auto batch = std::make_shared<Batch>();
     for (auto& file : PngFilesIn(folder))
-        batch->pending.push_back({std::move(file), {}});
+        batch->pending.push_back(std::make_shared<Pending>(std::move(file)));
     if (batch->pending.empty())
         return;
     PrefetchState& state = State();
     const std::lock_guard guard(state.lock);
-    for (auto& entry : batch->pending)
-        state.ready.emplace(entry.file, entry.promise.get_future().share());
+    for (const auto& pending : batch->pending)
+        state.ready.emplace(pending->file, pending);
     state.batch = batch;
-    // Reading and checking is quick: two workers keep ahead of the opens.
+    // Reading and checking is quick: two workers keep ahead of most opens.
     for (unsigned n = 0; n < 2; ++n)
         state.workers.emplace_back(Work, batch);
 }
 
 std::shared_ptr<const PngFile> PicturePrefetch::Take(const fs::path& file)
 {
-    std::shared_future<Checked> result;
+    std::shared_ptr<Pending> pending;
     {
         PrefetchState& state = State();
         const std::lock_guard guard(state.lock);
         const auto found = state.ready.find(file);
         if (found == state.ready.end())
             return nullptr;
-        result = std::move(found->second);
+        pending = std::move(found->second);
         state.ready.erase(found);
     }
-    const Checked& checked = result.get();
+    // A file the workers have not come to yet is checked here, not waited for.
+    pending->Claim();
+    const Checked& checked = pending->result.get();
     if (!checked.png || !checked.stamp || checked.stamp != StampOf(file))
         return nullptr;
     return checked.png;
