@@ -161,6 +161,18 @@ TEST_F(PictureTest, NewPictureIsOpaqueWhite)
     EXPECT_EQ(Over(Filled(Qt::black), New<Picture>(8, 4, 32)).pixel(5, 3), qRgb(255, 255, 255));
 }
 
+// The mask of an opaque picture is black throughout, and the picture shows
+// through it as opaque as it is, whether the mask's pixels were read or not.
+TEST_F(PictureTest, AnOpaquePicturesMaskIsBlackAndKeepsItOpaque)
+{
+    auto unread = New<Picture>(8, 4, 32);
+    unread->Mask(true);
+    EXPECT_EQ(Over(Filled(Qt::black), unread).pixel(5, 3), qRgb(255, 255, 255));
+    auto read = New<Picture>(8, 4, 32);
+    EXPECT_EQ(read->Mask(true)->Graphics()->Pixel(7, 3), rb::RGB(0, 0, 0));
+    EXPECT_EQ(Over(Filled(Qt::black), read).pixel(5, 3), qRgb(255, 255, 255));
+}
+
 TEST_F(PictureTest, PixelReadsTheDrawnColourAndBlackOutside)
 {
     auto picture = New<Picture>(8, 4, 32);

@@ -32,46 +32,27 @@ private:
     QImage image_;
 };
 
-// A picture of one colour needs no scaling.
-class PlainColour : public PendingColour {
-public:
-    PlainColour(QSize size, QRgb colour) : size_(size), colour_(colour) {}
-
-    QSize Size() const override { return size_; }
-
-    QImage Make() const override
-    {
-        QImage image(size_, QImage::Format_RGB32);
-        image.fill(colour_);
-        return image;
-    }
-
-private:
-    QSize size_;
-    QRgb colour_;
-};
-
-Ref<Picture> TwiceAsLargePicture(const PictureData& data)
+// A picture of one colour needs no scaling, nor its pixels made.
+Ref<Picture> TwiceAsLargePicture(const Picture& picture)
 {
-    if (!data.plain)
-        return PictureFromPending(std::make_shared<TwiceAsLargeColour>(data.colour));
-    auto doubled = PictureFromPending(std::make_shared<PlainColour>(data.colour.size() * 2, *data.plain));
-    PictureAccess::DataAsIs(*doubled).plain = data.plain;
-    return doubled;
+    const PictureData& data = PictureAccess::DataAsIs(picture);
+    if (data.plain)
+        return PlainPicture(data.Size() * 2, *data.plain);
+    return PictureFromPending(std::make_shared<TwiceAsLargeColour>(PictureAccess::Data(picture).colour));
 }
 
 // The target's doubled rendering, made from it where it has none; a mask's
 // comes with the doubled rendering of the picture it masks.
 Picture& Doubled(Picture& picture)
 {
-    PictureData& data = PictureAccess::Data(picture);
+    PictureData& data = PictureAccess::DataAsIs(picture);
     if (data.owner != nullptr && !data.doubled)
         Doubled(*data.owner);
     if (!data.doubled) {
-        data.doubled = TwiceAsLargePicture(data);
+        data.doubled = TwiceAsLargePicture(picture);
         if (data.mask) {
-            PictureData& mask = PictureAccess::Data(*data.mask);
-            mask.doubled = TwiceAsLargePicture(mask);
+            PictureData& mask = PictureAccess::DataAsIs(*data.mask);
+            mask.doubled = TwiceAsLargePicture(*data.mask);
             PictureAccess::DataAsIs(*data.doubled).mask = mask.doubled;
             PictureAccess::DataAsIs(*mask.doubled).owner = data.doubled.Get();
         }
@@ -115,17 +96,17 @@ void LoadDoubled(Picture& picture, const std::filesystem::path& file)
 
 void DoubleMask(Picture& picture)
 {
-    PictureData& data = PictureAccess::Data(picture);
+    PictureData& data = PictureAccess::DataAsIs(picture);
     if (!data.doubled || !data.mask)
         return;
-    PictureData& mask = PictureAccess::Data(*data.mask);
+    PictureData& mask = PictureAccess::DataAsIs(*data.mask);
     mask.doubled = data.doubled->Mask(true);
 }
 
 void DrawDoubled(Picture& target, const Picture& source, QPoint at)
 {
-    const PictureData& from = PictureAccess::Data(source);
-    const PictureData& into = PictureAccess::Data(target);
+    const PictureData& from = PictureAccess::DataAsIs(source);
+    const PictureData& into = PictureAccess::DataAsIs(target);
     if (!from.doubled && !into.doubled)
         return;
     const Ref<Picture> drawn = from.doubled ? from.doubled : PictureFromImage(TwiceAsLarge(ToQImage(source)));

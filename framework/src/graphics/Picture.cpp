@@ -47,12 +47,19 @@ QImage MaskOpacity(const QImage& mask)
     return opacity;
 }
 
-// Cached until the mask is drawn into.
+// Cached until the mask is drawn into; a mask of one colour's is filled
+// without making the mask's pixels.
 const QImage& OpacityOf(const Picture& mask)
 {
-    PictureData& data = PictureAccess::Data(mask);
-    if (data.opacity.isNull())
-        data.opacity = MaskOpacity(data.colour);
+    PictureData& data = PictureAccess::DataAsIs(mask);
+    if (!data.opacity.isNull())
+        return data.opacity;
+    if (data.plain) {
+        data.opacity = QImage(data.Size(), QImage::Format_Alpha8);
+        data.opacity.fill(255 - qGray(*data.plain));
+    } else {
+        data.opacity = MaskOpacity(PictureAccess::Data(mask).colour);
+    }
     return data.opacity;
 }
 
@@ -198,6 +205,35 @@ private:
     Ref<Picture> picture_;
 };
 
+class PlainColour : public PendingColour {
+public:
+    PlainColour(QSize size, QRgb colour) : size_(size), colour_(colour) {}
+
+    QSize Size() const override { return size_; }
+
+    QImage Make() const override
+    {
+        QImage image(size_, QImage::Format_RGB32);
+        image.fill(colour_);
+        return image;
+    }
+
+private:
+    QSize size_;
+    QRgb colour_;
+};
+
+std::unique_ptr<PictureData> PlainData(QSize size, QRgb colour)
+{
+    auto data = std::make_unique<PictureData>();
+    data->pending = std::make_shared<PlainColour>(size, colour);
+    data->plain = colour;
+    return data;
+}
+
+// A new picture is white, its pixels made at their first use: one that a
+// drawing over the whole of it replaces first (as the board's shadow, made
+// anew at every paint) never makes them.
 std::unique_ptr<PictureData> WhiteData(std::int32_t width, std::int32_t height, std::int32_t depth)
 {
     if (depth != 32)
@@ -205,30 +241,25 @@ std::unique_ptr<PictureData> WhiteData(std::int32_t width, std::int32_t height, 
     if (!ValidSide(width) || !ValidSide(height))
         throw UsageException("a picture of " + std::to_string(width) + " x " + std::to_string(height) +
                              " pixels is outside 1 to " + std::to_string(Picture::kMaxSide));
-    auto data = std::make_unique<PictureData>();
-    data->colour = QImage(width, height, QImage::Format_RGB32);
-    data->colour.fill(Qt::white);
-    data->plain = qRgb(255, 255, 255);
-    return data;
+    return PlainData(QSize(width, height), qRgb(255, 255, 255));
 }
 
-// Makes the picture's colour opaque and gives the mask of its alpha, with
-// that mask's opacity.
-QImage TakeAlpha(QImage& colour, QImage& opacity)
+// The mask of the picture's alpha, the picture's colour made opaque. An
+// opaque picture's mask is black throughout, its pixels made at their first use.
+Ref<Picture> MaskOfAlpha(const Picture& picture)
 {
-    if (colour.format() == QImage::Format_RGB32) {
-        QImage mask(colour.size(), QImage::Format_RGB32);
-        mask.fill(Qt::black);
-        opacity = QImage(colour.size(), QImage::Format_Alpha8);
-        opacity.fill(255);
-        return mask;
-    }
-    opacity = colour.convertToFormat(QImage::Format_Alpha8);
+    const PictureData& data = PictureAccess::DataAsIs(picture);
+    if (data.plain || PictureAccess::Data(picture).colour.format() == QImage::Format_RGB32)
+        return PlainPicture(data.Size(), qRgb(0, 0, 0));
+    QImage& colour = PictureAccess::Data(picture).colour;
+    QImage opacity = colour.convertToFormat(QImage::Format_Alpha8);
     QImage grey = opacity.copy();
     grey.reinterpretAsFormat(QImage::Format_Grayscale8);
     grey.invertPixels();
     colour.convertTo(QImage::Format_RGB32);
-    return grey.convertToFormat(QImage::Format_RGB32);
+    auto mask = PictureFromImage(grey.convertToFormat(QImage::Format_RGB32));
+    PictureAccess::DataAsIs(*mask).opacity = std::move(opacity);
+    return mask;
 }
 
 // A file's pixels as a picture keeps them; a picture that does not decode
@@ -287,15 +318,8 @@ Ref<Graphics> Picture::Graphics()
 Ref<Picture> Picture::Mask(bool create)
 {
     if (!data_->mask && create) {
-        QImage& colour = PictureAccess::Data(*this).colour;
-        const bool opaque = colour.format() == QImage::Format_RGB32;
-        QImage opacity;
-        data_->mask = PictureFromImage(TakeAlpha(colour, opacity));
-        PictureData& mask = PictureAccess::Data(*data_->mask);
-        if (opaque)
-            mask.plain = qRgb(0, 0, 0);
-        mask.owner = this;
-        mask.opacity = std::move(opacity);
+        data_->mask = MaskOfAlpha(*this);
+        PictureAccess::DataAsIs(*data_->mask).owner = this;
         DoubleMask(*this);
         PictureChanged(*this);
     }
@@ -349,6 +373,11 @@ Ref<Picture> PictureFromPending(std::shared_ptr<const PendingColour> pending)
     auto data = std::make_unique<PictureData>();
     data->pending = std::move(pending);
     return New<Picture>(std::move(data));
+}
+
+Ref<Picture> PlainPicture(QSize size, QRgb colour)
+{
+    return New<Picture>(PlainData(size, colour));
 }
 
 Ref<Picture> PictureFromPng(std::shared_ptr<const PngFile> png)

@@ -69,6 +69,9 @@ QImage PictureColour(QImage image);
 // A picture whose pixels are made at their first use.
 Ref<Picture> PictureFromPending(std::shared_ptr<const PendingColour> pending);
 
+// A picture of one opaque colour, its pixels made at their first use.
+Ref<Picture> PlainPicture(QSize size, QRgb colour);
+
 // A picture of the checked file, whose pixels are decoded at their first use;
 // one whose data does not decode after all is said and shows clear.
 Ref<Picture> PictureFromPng(std::shared_ptr<const PngFile> png);
