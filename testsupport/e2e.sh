@@ -14,6 +14,12 @@ require_tools() {
 }
 
 work="$(mktemp -d)"
+# No session bus, as on a bare X server, and pointed at nothing so that
+# libdbus fails at once: otherwise Qt's accessibility has it autolaunch one,
+# forking the program while its threads decode pictures; the sanitizers'
+# allocator is not locked across a fork, so the child can hang on a lock
+# another thread held, and the program waits for it for good.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 game_log="$work/game.log"
 xvfb=""
 game=""
