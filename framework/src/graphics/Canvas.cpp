@@ -12,9 +12,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <new>
-#include <cmath>
 
 namespace rb {
 namespace {
@@ -43,15 +43,18 @@ QImage ClearImage(QSize size)
     void* bits = std::calloc(static_cast<std::size_t>(size.height()), static_cast<std::size_t>(bytesPerLine));
     if (bits == nullptr)
         throw std::bad_alloc();
-    return QImage(static_cast<uchar*>(bits), size.width(), size.height(), bytesPerLine,
-                  QImage::Format_ARGB32_Premultiplied, [](void* memory) { std::free(memory); }, bits);
+    return QImage(
+        static_cast<uchar*>(bits), size.width(), size.height(), bytesPerLine, QImage::Format_ARGB32_Premultiplied,
+        [](void* memory) { std::free(memory); }, bits);
 }
 
-void Unlay(CanvasBacking& backing)
+// The opaque backdrop laid under the whole image from now on, by its pixels
+// key (0 for none), nothing drawn over it yet.
+void Lay(CanvasBacking& backing, std::uint64_t key)
 {
-    backing.laid = 0;
+    backing.laid = key;
     backing.overLaid = QRegion();
-    backing.under.Reset(QSize());
+    backing.under.Reset(key != 0 ? backing.image.size() : QSize());
 }
 
 // The opaque backdrop becomes the image, which holds the only copy of its
@@ -71,9 +74,7 @@ void LayWhole(CanvasBacking& backing, const Picture& backdrop, const Picture& sh
         DrawShown(painter, QPointF(0, 0), backdrop);
     }
     ForgetPixels(shown);
-    backing.laid = PixelsKey(shown);
-    backing.overLaid = QRegion();
-    backing.under.Reset(size);
+    Lay(backing, PixelsKey(shown));
 }
 
 class CanvasSurface : public GraphicsSurface {
@@ -154,7 +155,7 @@ void FitBacking(CanvasBacking& backing, QSize designSize)
     backing.image = QImage(); // gone before the new one is made
     backing.image = ClearImage(deviceSize);
     backing.drawnAtOnce = QRegion();
-    Unlay(backing);
+    Lay(backing, 0);
 }
 
 void LayBackdrop(CanvasBacking& backing, const Picture* backdrop, const QRegion& region)
@@ -162,7 +163,7 @@ void LayBackdrop(CanvasBacking& backing, const Picture* backdrop, const QRegion&
     const Picture* shownPicture = backdrop ? &ShownPicture(*backdrop, backing.ToImage().m11()) : nullptr;
     if (shownPicture && backing.laid == PixelsKey(*shownPicture)) {
         // Device pixels as Qt clips to a rectangle in design units.
-        for (const QRect& rect : region & backing.overLaid)
+        for (const QRect& rect : region& backing.overLaid)
             backing.under.Restore(backing.image, backing.ToImage().mapRect(rect));
         backing.overLaid -= region;
         return;
@@ -173,7 +174,7 @@ void LayBackdrop(CanvasBacking& backing, const Picture* backdrop, const QRegion&
         LayWhole(backing, *backdrop, *shownPicture);
         return;
     }
-    Unlay(backing);
+    Lay(backing, 0);
     if (!opaque && backing.image.format() == QImage::Format_RGB32)
         backing.image.convertTo(QImage::Format_ARGB32_Premultiplied);
     // Rectangle by rectangle: Qt blits within a rectangular clip, where a

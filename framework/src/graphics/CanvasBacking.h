@@ -16,10 +16,10 @@ class QPainter;
 namespace rb {
 
 struct CanvasBacking {
-    QImage image;        // what the canvas shows, in device pixels: premultiplied, clear where nothing was
-                         // drawn, or RGB32 over an opaque backdrop that covers it
-    QSize designSize;    // the canvas in design units, which Graphics draws and reads in
-    QRegion drawnAtOnce; // drawn through Canvas::Graphics and not shown yet, in design units
+    QImage image;           // what the canvas shows, in device pixels: premultiplied, clear where nothing was
+                            // drawn, or RGB32 over an opaque backdrop that covers it
+    QSize designSize;       // the canvas in design units, which Graphics draws and reads in
+    QRegion drawnAtOnce;    // drawn through Canvas::Graphics and not shown yet, in design units
     std::uint64_t laid = 0; // the pixels key of the opaque backdrop laid under the whole image; 0 when none
     QRegion overLaid;       // drawn over that backdrop since, in design units
     BackdropTiles under;    // that backdrop where something was drawn over it

@@ -248,10 +248,11 @@ std::unique_ptr<PictureData> WhiteData(std::int32_t width, std::int32_t height, 
 // opaque picture's mask is black throughout, its pixels made at their first use.
 Ref<Picture> MaskOfAlpha(const Picture& picture)
 {
-    const PictureData& data = PictureAccess::DataAsIs(picture);
-    if (data.plain || PictureAccess::Data(picture).colour.format() == QImage::Format_RGB32)
+    if (const PictureData& data = PictureAccess::DataAsIs(picture); data.plain)
         return PlainPicture(data.Size(), qRgb(0, 0, 0));
     QImage& colour = PictureAccess::Data(picture).colour;
+    if (colour.format() == QImage::Format_RGB32)
+        return PlainPicture(colour.size(), qRgb(0, 0, 0));
     QImage opacity = colour.convertToFormat(QImage::Format_Alpha8);
     QImage grey = opacity.copy();
     grey.reinterpretAsFormat(QImage::Format_Grayscale8);

@@ -44,7 +44,7 @@ struct PictureData {
     // What made the pixels, while they are as it made them: they can be let go and made again.
     std::shared_ptr<const PendingColour> source;
     std::uint64_t key = NewPixelsKey(); // PixelsKey
-    std::optional<QRgb> plain; // every pixel's colour while it is one (a new picture, a mask of an opaque one)
+    std::optional<QRgb> plain;          // every pixel's colour while it is one (a new picture, a mask of an opaque one)
 
     QSize Size() const { return pending ? pending->Size() : colour.size(); }
 };
@@ -87,8 +87,8 @@ void PictureChanged(const Picture& picture);
 // key whenever they change.
 std::uint64_t PixelsKey(const Picture& picture);
 
-// Lets the picture's pixels go where it can make them again as they are (from
-// the file it was loaded from, not drawn into since), for whoever keeps a
+// Lets the picture's pixels go where it can make them again as they are (made
+// from its file, or otherwise, and not drawn into since), for whoever keeps a
 // copy of them in its place; it makes them again at their next use.
 void ForgetPixels(const Picture& picture);
 
