@@ -83,9 +83,24 @@ start_window_manager() {
       /etc/xdg/openbox/rc.xml >"$work/openbox-rc.xml"
     config=(--config-file "$work/openbox-rc.xml")
   fi
-  openbox --sm-disable "${config[@]}" >"$work/wm.log" 2>&1 &
-  wm=$!
-  await "openbox did not start" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+  # A second try where the first openbox ended before it managed the screen
+  # (seen once in a loaded parallel run, with nothing to say why).
+  local try
+  for try in 1 2; do
+    openbox --sm-disable "${config[@]}" >"$work/wm.log" 2>&1 &
+    wm=$!
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+      kill -0 "$wm" 2>/dev/null || break
+      sleep 0.2
+    done
+    echo "openbox (try $try) did not start; its output:" >&2
+    cat "$work/wm.log" >&2
+    kill "$wm" 2>/dev/null || true
+    wait "$wm" 2>/dev/null || true
+  done
+  wm=""
+  fail "openbox did not start"
 }
 
 # The id of the visible window of that exact name, waiting for it.
