@@ -335,6 +335,8 @@ TEST_F(Play, TheDealGivesEachBoxItsGroupAndSampleAndTakesTheSamplesOutOfTheDeck)
         {{1, 2, 3, 4}, {"f2", "v3", "b4"}},
         {{2, 7, 7, 7}, {"b7", "f7", "v7"}},
         {{3, 1, 15, 9}, {"v1", "b15", "f9"}},
+        {{4, 5, 6, 7}, {"f5", "b6", "v7"}},
+        {{5, 12, 2, 11}, {"v12", "f2", "b11"}},
         {{6, 15, 1, 8}, {"b15", "v1", "f8"}},
     };
     // clang-format on
@@ -372,8 +374,9 @@ TEST_F(Play, TheDealGivesEachBoxItsGroupAndSampleAndTakesTheSamplesOutOfTheDeck)
 // Every key pressed in the number box: the digits, backspace, Return and Enter
 // pass, after a typed "4"; every other key is swallowed whole, so that neither
 // the box, its caret, the focus nor the windows around it see it. A swallowed
-// key meets a box of two lines with the caret at its start and at its end,
-// where any key that moves the caret or deletes would show.
+// key meets a box with room for one more character after its "4", and a box
+// of two lines with the caret at its start and at its end, where any key that
+// types, moves the caret or deletes would show.
 TEST_F(Play, TheNumberBoxTakesDigitsBackspaceReturnAndEnterOnly)
 {
     struct Pressed {
@@ -388,6 +391,7 @@ TEST_F(Play, TheNumberBoxTakesDigitsBackspaceReturnAndEnterOnly)
     std::vector<Pressed> keys = {
         {"digit", Qt::Key_7, none, false, "47", false},
         {"zero", Qt::Key_0, none, false, "40", false},
+        {"nine", Qt::Key_9, none, false, "49", false},
         {"keypad digit", Qt::Key_5, Qt::KeypadModifier, false, "45", false},
         {"backspace", Qt::Key_Backspace, none, false, "", false},
         {"Return", Qt::Key_Return, none, false, "", true},
@@ -396,6 +400,8 @@ TEST_F(Play, TheNumberBoxTakesDigitsBackspaceReturnAndEnterOnly)
         {"capital", Qt::Key_Z, shift, true, "4", false},
         {"minus", Qt::Key_Minus, none, true, "4", false},
         {"point", Qt::Key_Period, none, true, "4", false},
+        {"slash, below the digits", Qt::Key_Slash, none, true, "4", false},
+        {"colon, above the digits", Qt::Key_Colon, shift, true, "4", false},
         {"space", Qt::Key_Space, none, true, "4", false},
         {"Tab", Qt::Key_Tab, none, true, "4", false},
         {"Shift+Tab", Qt::Key_Backtab, shift, true, "4", false},
@@ -431,23 +437,30 @@ TEST_F(Play, TheNumberBoxTakesDigitsBackspaceReturnAndEnterOnly)
                 {"Ctrl+letter", static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), ctrl, !passes, "4", false});
         }
 
+    struct Met {
+        std::string text;
+        int caretAt;
+    };
+    const std::vector<Met> swallowedIn = {{"4", 1}, {"4\r4", 0}, {"4\r4", 3}};
+    const std::vector<Met> passesIn = {{"4", 1}};
+
     StartGame();
     // A digit to paste, which a paste key let through would bring in.
     QApplication::clipboard()->setText("7");
     for (const auto& pressed : keys)
-        for (const int caretAt : pressed.swallowed ? std::vector<int>{0, 3} : std::vector<int>{1}) {
+        for (const auto& [text, caretAt] : pressed.swallowed ? swallowedIn : passesIn) {
             SCOPED_TRACE(std::string(pressed.what) + " " +
-                         QKeySequence(pressed.modifiers | pressed.key).toString().toStdString() + ", caret at " +
-                         std::to_string(caretAt));
+                         QKeySequence(pressed.modifiers | pressed.key).toString().toStdString() + ", " +
+                         std::to_string(text.size()) + " characters, caret at " + std::to_string(caretAt));
             if (Sheet().IsNil())
                 firstwindow::Instance()->ShowWithin(Main(), -1);
             const auto sheet = Sheet();
             const auto box = sheet->TextArea1();
             box->Text("");
             if (pressed.swallowed)
-                box->Text("4\r4");
+                box->Text(text);
             else
-                play::Type(*box, "4");
+                play::Type(*box, text);
             play::PlaceCaret(*box, caretAt);
             const std::string before = box->Text();
             const play::Caret caret = play::CaretOf(*box);
