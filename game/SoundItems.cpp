@@ -36,12 +36,6 @@ rb::Ref<rb::Sound> pop()
     return popItem.Get();
 }
 
-void InitSounds()
-{
-    for (SoundItem* item : kAllItems)
-        item->Init();
-}
-
 void ReleaseSounds()
 {
     for (SoundItem* item : kAllItems)

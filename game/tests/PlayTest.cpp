@@ -2,6 +2,7 @@
 #include "PlayDriver.h"
 #include "PlayFixture.h"
 
+#include "App.h"
 #include "Module1.h"
 #include "PictureItems.h"
 
@@ -23,8 +24,10 @@
 #include <QRegion>
 
 #include <array>
+#include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -146,40 +149,86 @@ TEST_P(PlayOnScreen, OnlyAReleaseStrictlyInsideTheBasketAreaServes)
 
 INSTANTIATE_TEST_SUITE_P(Scales, PlayOnScreen, testing::Values(1.0, 0.875));
 
-TEST_F(Play, TheBasketServesNothingWhileAnItemWaitsOrNoneIsLeftToServe)
+enum class Situation { ItemWaiting, AllServed, NotAnswered };
+
+class PlayWithNothingToServe : public Play, public testing::WithParamInterface<std::pair<const char*, Situation>> {};
+
+TEST_P(PlayWithNothingToServe, TheBasketServesNothingWhileAnItemWaitsOrNoneIsLeftToServe)
 {
-    enum class Situation { ItemWaiting, AllServed, NotAnswered };
-    const std::pair<const char*, Situation> situations[] = {
-        {"an item waits", Situation::ItemWaiting},
-        {"c equals howmany", Situation::AllServed},
-        {"howmany is 0", Situation::NotAnswered},
-    };
-    for (const auto& [what, situation] : situations) {
-        SCOPED_TRACE(what);
-        StartGame();
-        if (situation == Situation::NotAnswered) {
-            Sheet()->Close(); // out of the way, unanswered
-            ProcessEvents();
-        } else {
-            Answer(situation == Situation::AllServed ? "1" : "3");
-            ClickBoard(kInBasket);
-            if (situation == Situation::AllServed)
-                ClearServedItem();
-        }
-        const auto item = Main()->pix;
-        const std::int32_t served = Main()->c;
-        const std::int32_t deck = Module1::s->Ubound();
-        play::SoundLog sounds;
-
+    const auto& [what, situation] = GetParam();
+    SCOPED_TRACE(what);
+    StartGame();
+    if (situation == Situation::NotAnswered) {
+        Sheet()->Close(); // out of the way, unanswered
+        ProcessEvents();
+    } else {
+        Answer(situation == Situation::AllServed ? "1" : "3");
         ClickBoard(kInBasket);
-
-        EXPECT_EQ(Main()->pix, item);
-        EXPECT_EQ(Main()->c, served);
-        EXPECT_EQ(Module1::s->Ubound(), deck);
-        EXPECT_TRUE(sounds.Take().empty());
-        FinishGame();
+        if (situation == Situation::AllServed)
+            ClearServedItem();
     }
+    const auto item = Main()->pix;
+    const std::int32_t served = Main()->c;
+    const std::int32_t deck = Module1::s->Ubound();
+    play::SoundLog sounds;
+
+    ClickBoard(kInBasket);
+
+    EXPECT_EQ(Main()->pix, item);
+    EXPECT_EQ(Main()->c, served);
+    EXPECT_EQ(Module1::s->Ubound(), deck);
+    EXPECT_TRUE(sounds.Take().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Situations, PlayWithNothingToServe,
+                         testing::Values(std::pair{"an item waits", Situation::ItemWaiting},
+                                         std::pair{"c equals howmany", Situation::AllServed},
+                                         std::pair{"howmany is 0", Situation::NotAnswered}));
+
+// The drop of the last item, right or wrong: the bell or the buzz, then the
+// music at volume 50 unless the preferences switched it off, then the end
+// window with its applause (threshold 0).
+struct LastDrop {
+    const char* what;
+    bool right;
+    bool quiet;
+    std::vector<std::string> heard;
+};
+
+void PrintTo(const LastDrop& drop, std::ostream* out)
+{
+    *out << drop.what;
+}
+
+class PlayToTheEnd : public Play, public testing::WithParamInterface<LastDrop> {};
+
+TEST_P(PlayToTheEnd, TheLastDropPlaysTheMusicUnlessQuietThenShowsTheEndWindow)
+{
+    const LastDrop& drop = GetParam();
+    SCOPED_TRACE(drop.what);
+    WritePreferences(0.0, true, drop.quiet);
+    StartGame();
+    ASSERT_EQ(App::Instance()->quiet, drop.quiet);
+    Answer("1");
+    ClickBoard(kInBasket);
+    ASSERT_FALSE(Main()->pix.IsNil());
+    const auto box = Box(BoxFor(Main()->pix->name, drop.right));
+    play::SoundLog sounds;
+
+    play::DropPicture(*box);
+    ProcessEvents();
+
+    EXPECT_EQ(sounds.Take(), drop.heard);
+    EXPECT_TRUE(EndWindowIsUp());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, PlayToTheEnd,
+    testing::Values(
+        LastDrop{"right, music on", true, false, {"Bell2.wav@100", "MorningRain.mp3@50", "children.wav@100"}},
+        LastDrop{"wrong, music on", false, false, {"buzz.wav@100", "MorningRain.mp3@50", "children.wav@100"}},
+        LastDrop{"right, quiet", true, true, {"Bell2.wav@100", "children.wav@100"}},
+        LastDrop{"wrong, quiet", false, true, {"buzz.wav@100", "children.wav@100"}}));
 
 // What the board's widget is asked to paint while it lives.
 class PaintSpy : public QObject {
@@ -532,45 +581,51 @@ TEST_F(Play, OkTakesANumberFrom1To42AndOtherwiseSaysSoAndKeepsTheText)
     }
 }
 
-TEST_F(Play, ADropJudgesNothingWithoutAPictureOrAServedItemButStillEndsAFinishedGame)
+struct Dropped {
+    const char* what;
+    bool served;
+    bool picture;
+    bool gameOver; // c equals howmany
+};
+
+void PrintTo(const Dropped& drop, std::ostream* out)
 {
-    struct Dropped {
-        const char* what;
-        bool served;
-        bool picture;
-        bool gameOver; // c equals howmany
-    };
-    const Dropped drops[] = {
-        {"no picture, item served", true, false, false},
-        {"no picture, item served, last item", true, false, true},
-        {"picture, nothing served", false, true, false},
-        {"picture, nothing served, game over", false, true, true},
-    };
-    for (const auto& drop : drops) {
-        SCOPED_TRACE(drop.what);
-        StartGame();
-        Answer("3");
-        if (drop.served)
-            ClickBoard(kInBasket);
-        Main()->c = drop.gameOver ? Main()->howmany : 1;
-        const auto item = Main()->pix;
-        const auto box = Box(0);
-        const auto shown = box->tempic;
-        play::SoundLog sounds;
-
-        drop.picture ? play::DropPicture(*box) : play::DropText(*box);
-        ProcessEvents();
-
-        EXPECT_EQ(Main()->pix, item);
-        EXPECT_EQ(Main()->waiting, drop.served);
-        EXPECT_EQ(Main()->inbasket, drop.served);
-        EXPECT_EQ(box->tempic, shown);
-        EXPECT_EQ(Main()->StaticText1()->Text(), "0");
-        const Sounds ending{"MorningRain.mp3@50", "children.wav@100"};
-        EXPECT_EQ(sounds.Take(), drop.gameOver ? ending : Sounds{});
-        EXPECT_EQ(EndWindowIsUp(), drop.gameOver);
-        FinishGame();
-    }
+    *out << drop.what;
 }
+
+class PlayADrop : public Play, public testing::WithParamInterface<Dropped> {};
+
+TEST_P(PlayADrop, ADropJudgesNothingWithoutAPictureOrAServedItemButStillEndsAFinishedGame)
+{
+    const Dropped& drop = GetParam();
+    SCOPED_TRACE(drop.what);
+    StartGame();
+    Answer("3");
+    if (drop.served)
+        ClickBoard(kInBasket);
+    Main()->c = drop.gameOver ? Main()->howmany : 1;
+    const auto item = Main()->pix;
+    const auto box = Box(0);
+    const auto shown = box->tempic;
+    play::SoundLog sounds;
+
+    drop.picture ? play::DropPicture(*box) : play::DropText(*box);
+    ProcessEvents();
+
+    EXPECT_EQ(Main()->pix, item);
+    EXPECT_EQ(Main()->waiting, drop.served);
+    EXPECT_EQ(Main()->inbasket, drop.served);
+    EXPECT_EQ(box->tempic, shown);
+    EXPECT_EQ(Main()->StaticText1()->Text(), "0");
+    const Sounds ending{"MorningRain.mp3@50", "children.wav@100"};
+    EXPECT_EQ(sounds.Take(), drop.gameOver ? ending : Sounds{});
+    EXPECT_EQ(EndWindowIsUp(), drop.gameOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, PlayADrop,
+                         testing::Values(Dropped{"no picture, item served", true, false, false},
+                                         Dropped{"no picture, item served, last item", true, false, true},
+                                         Dropped{"picture, nothing served", false, true, false},
+                                         Dropped{"picture, nothing served, game over", false, true, true}));
 
 } // namespace
