@@ -24,9 +24,12 @@ void InitPluginEntrypoints()
 
 std::int32_t FontActivateKWX(const rb::Ref<rb::FolderItem>& item, bool OnlyLocal)
 {
+    static bool told = false;
     void* entry = Entrypoints().empty() ? nullptr : Entrypoints()[0];
     if (entry == nullptr) {
-        std::fprintf(stderr, "Nubrello: the font plug-in is not loaded; the font is not activated\n");
+        if (!told)
+            std::fprintf(stderr, "Nubrello: the font plug-in is not loaded; the font is not activated\n");
+        told = true;
         return -1;
     }
     const rb::Ref<rb::FolderItem> held = item; // the plug-in borrows the item for the call

@@ -17,9 +17,3 @@ void SoundItem::Release()
 {
     permaSound_ = nullptr;
 }
-
-void SoundItem::Init()
-{
-    permaSound_ = nullptr;
-    loaded_ = false;
-}

@@ -10,8 +10,6 @@ public:
 
     rb::Ref<rb::Sound> Get();
     void Release();
-    // Untried again, as when the program starts.
-    void Init();
 
 private:
     const char* fileName_;

@@ -11,7 +11,7 @@ SoundItem childrenItem("children.wav");
 SoundItem popItem("pop.wav");
 
 // In the order of their release.
-SoundItem* const allItems[] = {&bell2Item, &buzzItem, &childrenItem, &popItem, &morningRainItem};
+SoundItem* const kAllItems[] = {&bell2Item, &buzzItem, &childrenItem, &popItem, &morningRainItem};
 
 } // namespace
 
@@ -36,14 +36,8 @@ rb::Ref<rb::Sound> pop()
     return popItem.Get();
 }
 
-void InitSounds()
-{
-    for (SoundItem* item : allItems)
-        item->Init();
-}
-
 void ReleaseSounds()
 {
-    for (SoundItem* item : allItems)
+    for (SoundItem* item : kAllItems)
         item->Release();
 }

@@ -10,9 +10,5 @@ rb::Ref<rb::Sound> MorningRain();
 rb::Ref<rb::Sound> children();
 rb::Ref<rb::Sound> pop();
 
-// Makes the five sounds untried, as when the program starts: each opens its
-// file again at its next use.
-void InitSounds();
-
 // Releases the five sounds in the order Bell2, buzz, children, pop, MorningRain.
 void ReleaseSounds();

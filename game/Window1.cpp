@@ -1,6 +1,7 @@
 #include "Window1.h"
 
 #include "Designs.h"
+#include "MaskedCopy.h"
 #include "MenuBar1.h"
 #include "Module1.h"
 #include "PictureItems.h"
@@ -35,7 +36,7 @@ std::int32_t CentredLeft(std::int32_t boardWidth, std::int32_t pictureWidth)
 }
 
 // The group letters of the left, middle and right box for each group order.
-constexpr std::array<std::array<const char*, 3>, 6> GroupOrders{{
+constexpr std::array<std::array<const char*, 3>, 6> kGroupOrders{{
     {"f", "v", "b"},
     {"b", "f", "v"},
     {"v", "b", "f"},
@@ -151,9 +152,7 @@ void Window1::Canvas1_Paint(rb::Ref<rb::Graphics> g)
         g->DrawPicture(basket(), CentredLeft(boardWidth, basket()->Width()), 525);
         return;
     }
-    auto shade = rb::New<rb::Picture>(shadow()->Width(), shadow()->Height(), 32);
-    shade->Mask(true)->Graphics()->DrawPicture(shadowmask(), 0, 0);
-    shade->Graphics()->DrawPicture(shadow(), 0, 0);
+    const auto shade = MaskedCopy(shadow(), shadowmask());
     g->DrawPicture(basket(), CentredLeft(boardWidth, basket()->Width()), 525);
     g->DrawPicture(shade, CentredLeft(boardWidth, basket()->Width()), 560);
 }
@@ -231,9 +230,7 @@ void Window1::makefood()
     pix->Constructor();
     px = Module1::d->Value(key).ObjectValue<rb::Picture>();
     pix->name = key;
-    pix->p = rb::New<rb::Picture>(px->Width(), px->Height(), 32);
-    pix->p->Mask(true)->Graphics()->DrawPicture(px->Mask(true), 0, 0);
-    pix->p->Graphics()->DrawPicture(px, 0, 0);
+    pix->p = MaskedCopy(px, px->Mask(true));
     pix->left = CentredLeft(Canvas1()->Width(), px->Width());
     pix->top = 710 - px->Height();
     pix->width = px->Width();
@@ -249,7 +246,7 @@ void Window1::makefood()
 void Window1::setitup()
 {
     const std::int32_t g = rb::New<rb::Random>()->InRange(1, 6);
-    const auto& letters = GroupOrders[static_cast<std::size_t>(g - 1)];
+    const auto& letters = kGroupOrders[static_cast<std::size_t>(g - 1)];
     std::array<std::string, 3> numbers;
     for (auto& number : numbers)
         number = rb::Str(rb::New<rb::Random>()->InRange(1, 15));

@@ -1,6 +1,7 @@
 #include "endwindow.h"
 
 #include "Designs.h"
+#include "MaskedCopy.h"
 #include "Module1.h"
 #include "PictureItems.h"
 #include "SoundItems.h"
@@ -55,9 +56,8 @@ void endwindow::CreateControls0()
 
 void endwindow::Canvas1_Paint(rb::Ref<rb::Graphics> g)
 {
-    auto copy = rb::New<rb::Picture>(NubrelloIcon()->Width(), NubrelloIcon()->Height(), 32);
-    copy->Mask(true)->Graphics()->DrawPicture(NubrelloIcon()->Mask(true), 0, 0);
-    copy->Graphics()->DrawPicture(NubrelloIcon(), 0, 0);
+    const auto icon = NubrelloIcon();
+    const auto copy = MaskedCopy(icon, icon->Mask(true));
     if (!g.IsNil())
         g->DrawPicture(copy, 0, 0);
 }

@@ -10,8 +10,6 @@
 #include "rb/StaticText.h"
 #include "rb/Text.h"
 
-#include <array>
-
 namespace {
 
 // Three lines: the number box stands in the room the second line leaves.

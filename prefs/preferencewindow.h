@@ -12,16 +12,15 @@ public:
     // The live editor, made when there is none.
     static rb::Ref<preferencewindow> Instance();
 
-    void CreateControls0();
     void checkapplause_Open();
     void checkmusic_Open();
     void PushButton1_Action();
     void PushButton2_Action();
 
-protected:
     void Layout() override;
     void CreateControls() override;
 
 private:
+    void CreateControls0();
     double TypedThreshold();
 };

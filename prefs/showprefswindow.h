@@ -13,13 +13,13 @@ public:
     // The live display, made when there is none.
     static rb::Ref<showprefswindow> Instance();
 
-    void CreateControls0();
-
-protected:
     void Layout() override;
     void CreateControls() override;
     void Event_Activate() override;
     bool Event_MouseDown(std::int32_t x, std::int32_t y) override;
     void Event_MouseUp(std::int32_t x, std::int32_t y) override;
     void Event_MouseEnter() override;
+
+private:
+    void CreateControls0();
 };

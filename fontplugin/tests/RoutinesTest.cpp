@@ -91,6 +91,8 @@ TEST_F(RoutinesTest, FormatCodeStringIsFourBytesMostSignificantFirst)
     const Case cases[] = {
         {0x74727565, "true", RB_ENCODING_ASCII},
         {0x43464620, "CFF ", RB_ENCODING_ASCII},
+        {0x7F414243, "\x7F" "ABC", RB_ENCODING_ASCII},
+        {0x41804243, "A\x80" "BC", RB_ENCODING_MAC_ROMAN},
         {0x8E414243, "\x8E" "ABC", RB_ENCODING_MAC_ROMAN},
         {0x414243FF, "ABC\xFF", RB_ENCODING_MAC_ROMAN},
         {0x00000001, std::string("\0\0\0\1", 4), RB_ENCODING_ASCII},

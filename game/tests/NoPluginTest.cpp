@@ -15,6 +15,8 @@ TEST_F(NoPlugin, StartUpSaysOnceThatTheFontIsNotActivatedAndGoesOn)
     std::filesystem::remove(Resources().parent_path() / "Plugins");
     testing::internal::CaptureStderr();
     StartGame();
+    FinishGame();
+    StartGame(); // told already in this process
     const std::string said = testing::internal::GetCapturedStderr();
     const std::string line = "Nubrello: the font plug-in is not loaded; the font is not activated\n";
     ASSERT_NE(said.find(line), std::string::npos) << said;

@@ -1,7 +1,16 @@
 #include "PlayFixture.h"
 
 #include "PlayDriver.h"
-#include "SoundItems.h"
+
+#include "testsupport/ProcessPerTest.h"
+
+namespace {
+
+// The game's end releases its sounds, which a program tries once: each test
+// plays in a new process, as the game runs.
+const bool kProcessPerTest = rbtest::ProcessPerTest::Ask();
+
+} // namespace
 
 void PlayFixture::SetUp()
 {
@@ -13,12 +22,6 @@ void PlayFixture::TearDown()
 {
     play::CloseMessages();
     GameFixture::TearDown();
-}
-
-void PlayFixture::StartGame()
-{
-    InitSounds();
-    GameFixture::StartGame();
 }
 
 rb::Ref<Window1> PlayFixture::Main()

@@ -12,15 +12,12 @@
 #include <string>
 
 // A game played as a player would (see PlayDriver.h): the preferences saved,
-// so that no editor opens, with threshold 0 and the music on.
+// so that no editor opens, with threshold 0 and the music on. Each test runs
+// in a process of its own and plays one game.
 class PlayFixture : public GameFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
-
-    // The game's start, with the sounds untried as in a new program: an
-    // earlier game of this test program released them.
-    void StartGame();
 
     static rb::Ref<Window1> Main();
     // The live window of that class (as "endwindow"), or nil; never builds one.

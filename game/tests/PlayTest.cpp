@@ -2,6 +2,7 @@
 #include "PlayDriver.h"
 #include "PlayFixture.h"
 
+#include "App.h"
 #include "Module1.h"
 #include "PictureItems.h"
 
@@ -23,8 +24,10 @@
 #include <QRegion>
 
 #include <array>
+#include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -146,40 +149,86 @@ TEST_P(PlayOnScreen, OnlyAReleaseStrictlyInsideTheBasketAreaServes)
 
 INSTANTIATE_TEST_SUITE_P(Scales, PlayOnScreen, testing::Values(1.0, 0.875));
 
-TEST_F(Play, TheBasketServesNothingWhileAnItemWaitsOrNoneIsLeftToServe)
+enum class Situation { ItemWaiting, AllServed, NotAnswered };
+
+class PlayWithNothingToServe : public Play, public testing::WithParamInterface<std::pair<const char*, Situation>> {};
+
+TEST_P(PlayWithNothingToServe, TheBasketServesNothingWhileAnItemWaitsOrNoneIsLeftToServe)
 {
-    enum class Situation { ItemWaiting, AllServed, NotAnswered };
-    const std::pair<const char*, Situation> situations[] = {
-        {"an item waits", Situation::ItemWaiting},
-        {"c equals howmany", Situation::AllServed},
-        {"howmany is 0", Situation::NotAnswered},
-    };
-    for (const auto& [what, situation] : situations) {
-        SCOPED_TRACE(what);
-        StartGame();
-        if (situation == Situation::NotAnswered) {
-            Sheet()->Close(); // out of the way, unanswered
-            ProcessEvents();
-        } else {
-            Answer(situation == Situation::AllServed ? "1" : "3");
-            ClickBoard(kInBasket);
-            if (situation == Situation::AllServed)
-                ClearServedItem();
-        }
-        const auto item = Main()->pix;
-        const std::int32_t served = Main()->c;
-        const std::int32_t deck = Module1::s->Ubound();
-        play::SoundLog sounds;
-
+    const auto& [what, situation] = GetParam();
+    SCOPED_TRACE(what);
+    StartGame();
+    if (situation == Situation::NotAnswered) {
+        Sheet()->Close(); // out of the way, unanswered
+        ProcessEvents();
+    } else {
+        Answer(situation == Situation::AllServed ? "1" : "3");
         ClickBoard(kInBasket);
-
-        EXPECT_EQ(Main()->pix, item);
-        EXPECT_EQ(Main()->c, served);
-        EXPECT_EQ(Module1::s->Ubound(), deck);
-        EXPECT_TRUE(sounds.Take().empty());
-        FinishGame();
+        if (situation == Situation::AllServed)
+            ClearServedItem();
     }
+    const auto item = Main()->pix;
+    const std::int32_t served = Main()->c;
+    const std::int32_t deck = Module1::s->Ubound();
+    play::SoundLog sounds;
+
+    ClickBoard(kInBasket);
+
+    EXPECT_EQ(Main()->pix, item);
+    EXPECT_EQ(Main()->c, served);
+    EXPECT_EQ(Module1::s->Ubound(), deck);
+    EXPECT_TRUE(sounds.Take().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Situations, PlayWithNothingToServe,
+                         testing::Values(std::pair{"an item waits", Situation::ItemWaiting},
+                                         std::pair{"c equals howmany", Situation::AllServed},
+                                         std::pair{"howmany is 0", Situation::NotAnswered}));
+
+// The drop of the last item, right or wrong: the bell or the buzz, then the
+// music at volume 50 unless the preferences switched it off, then the end
+// window with its applause (threshold 0).
+struct LastDrop {
+    const char* what;
+    bool right;
+    bool quiet;
+    std::vector<std::string> heard;
+};
+
+void PrintTo(const LastDrop& drop, std::ostream* out)
+{
+    *out << drop.what;
+}
+
+class PlayToTheEnd : public Play, public testing::WithParamInterface<LastDrop> {};
+
+TEST_P(PlayToTheEnd, TheLastDropPlaysTheMusicUnlessQuietThenShowsTheEndWindow)
+{
+    const LastDrop& drop = GetParam();
+    SCOPED_TRACE(drop.what);
+    WritePreferences(0.0, true, drop.quiet);
+    StartGame();
+    ASSERT_EQ(App::Instance()->quiet, drop.quiet);
+    Answer("1");
+    ClickBoard(kInBasket);
+    ASSERT_FALSE(Main()->pix.IsNil());
+    const auto box = Box(BoxFor(Main()->pix->name, drop.right));
+    play::SoundLog sounds;
+
+    play::DropPicture(*box);
+    ProcessEvents();
+
+    EXPECT_EQ(sounds.Take(), drop.heard);
+    EXPECT_TRUE(EndWindowIsUp());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, PlayToTheEnd,
+    testing::Values(
+        LastDrop{"right, music on", true, false, {"Bell2.wav@100", "MorningRain.mp3@50", "children.wav@100"}},
+        LastDrop{"wrong, music on", false, false, {"buzz.wav@100", "MorningRain.mp3@50", "children.wav@100"}},
+        LastDrop{"right, quiet", true, true, {"Bell2.wav@100", "children.wav@100"}},
+        LastDrop{"wrong, quiet", false, true, {"buzz.wav@100", "children.wav@100"}}));
 
 // What the board's widget is asked to paint while it lives.
 class PaintSpy : public QObject {
@@ -335,6 +384,8 @@ TEST_F(Play, TheDealGivesEachBoxItsGroupAndSampleAndTakesTheSamplesOutOfTheDeck)
         {{1, 2, 3, 4}, {"f2", "v3", "b4"}},
         {{2, 7, 7, 7}, {"b7", "f7", "v7"}},
         {{3, 1, 15, 9}, {"v1", "b15", "f9"}},
+        {{4, 5, 6, 7}, {"f5", "b6", "v7"}},
+        {{5, 12, 2, 11}, {"v12", "f2", "b11"}},
         {{6, 15, 1, 8}, {"b15", "v1", "f8"}},
     };
     // clang-format on
@@ -372,8 +423,9 @@ TEST_F(Play, TheDealGivesEachBoxItsGroupAndSampleAndTakesTheSamplesOutOfTheDeck)
 // Every key pressed in the number box: the digits, backspace, Return and Enter
 // pass, after a typed "4"; every other key is swallowed whole, so that neither
 // the box, its caret, the focus nor the windows around it see it. A swallowed
-// key meets a box of two lines with the caret at its start and at its end,
-// where any key that moves the caret or deletes would show.
+// key meets a box with room for one more character after its "4", and a box
+// of two lines with the caret at its start and at its end, where any key that
+// types, moves the caret or deletes would show.
 TEST_F(Play, TheNumberBoxTakesDigitsBackspaceReturnAndEnterOnly)
 {
     struct Pressed {
@@ -388,6 +440,7 @@ TEST_F(Play, TheNumberBoxTakesDigitsBackspaceReturnAndEnterOnly)
     std::vector<Pressed> keys = {
         {"digit", Qt::Key_7, none, false, "47", false},
         {"zero", Qt::Key_0, none, false, "40", false},
+        {"nine", Qt::Key_9, none, false, "49", false},
         {"keypad digit", Qt::Key_5, Qt::KeypadModifier, false, "45", false},
         {"backspace", Qt::Key_Backspace, none, false, "", false},
         {"Return", Qt::Key_Return, none, false, "", true},
@@ -396,6 +449,8 @@ TEST_F(Play, TheNumberBoxTakesDigitsBackspaceReturnAndEnterOnly)
         {"capital", Qt::Key_Z, shift, true, "4", false},
         {"minus", Qt::Key_Minus, none, true, "4", false},
         {"point", Qt::Key_Period, none, true, "4", false},
+        {"slash, below the digits", Qt::Key_Slash, none, true, "4", false},
+        {"colon, above the digits", Qt::Key_Colon, shift, true, "4", false},
         {"space", Qt::Key_Space, none, true, "4", false},
         {"Tab", Qt::Key_Tab, none, true, "4", false},
         {"Shift+Tab", Qt::Key_Backtab, shift, true, "4", false},
@@ -431,23 +486,30 @@ TEST_F(Play, TheNumberBoxTakesDigitsBackspaceReturnAndEnterOnly)
                 {"Ctrl+letter", static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), ctrl, !passes, "4", false});
         }
 
+    struct Met {
+        std::string text;
+        int caretAt;
+    };
+    const std::vector<Met> swallowedIn = {{"4", 1}, {"4\r4", 0}, {"4\r4", 3}};
+    const std::vector<Met> passesIn = {{"4", 1}};
+
     StartGame();
     // A digit to paste, which a paste key let through would bring in.
     QApplication::clipboard()->setText("7");
     for (const auto& pressed : keys)
-        for (const int caretAt : pressed.swallowed ? std::vector<int>{0, 3} : std::vector<int>{1}) {
+        for (const auto& [text, caretAt] : pressed.swallowed ? swallowedIn : passesIn) {
             SCOPED_TRACE(std::string(pressed.what) + " " +
-                         QKeySequence(pressed.modifiers | pressed.key).toString().toStdString() + ", caret at " +
-                         std::to_string(caretAt));
+                         QKeySequence(pressed.modifiers | pressed.key).toString().toStdString() + ", " +
+                         std::to_string(text.size()) + " characters, caret at " + std::to_string(caretAt));
             if (Sheet().IsNil())
                 firstwindow::Instance()->ShowWithin(Main(), -1);
             const auto sheet = Sheet();
             const auto box = sheet->TextArea1();
             box->Text("");
             if (pressed.swallowed)
-                box->Text("4\r4");
+                box->Text(text);
             else
-                play::Type(*box, "4");
+                play::Type(*box, text);
             play::PlaceCaret(*box, caretAt);
             const std::string before = box->Text();
             const play::Caret caret = play::CaretOf(*box);
@@ -519,45 +581,51 @@ TEST_F(Play, OkTakesANumberFrom1To42AndOtherwiseSaysSoAndKeepsTheText)
     }
 }
 
-TEST_F(Play, ADropJudgesNothingWithoutAPictureOrAServedItemButStillEndsAFinishedGame)
+struct Dropped {
+    const char* what;
+    bool served;
+    bool picture;
+    bool gameOver; // c equals howmany
+};
+
+void PrintTo(const Dropped& drop, std::ostream* out)
 {
-    struct Dropped {
-        const char* what;
-        bool served;
-        bool picture;
-        bool gameOver; // c equals howmany
-    };
-    const Dropped drops[] = {
-        {"no picture, item served", true, false, false},
-        {"no picture, item served, last item", true, false, true},
-        {"picture, nothing served", false, true, false},
-        {"picture, nothing served, game over", false, true, true},
-    };
-    for (const auto& drop : drops) {
-        SCOPED_TRACE(drop.what);
-        StartGame();
-        Answer("3");
-        if (drop.served)
-            ClickBoard(kInBasket);
-        Main()->c = drop.gameOver ? Main()->howmany : 1;
-        const auto item = Main()->pix;
-        const auto box = Box(0);
-        const auto shown = box->tempic;
-        play::SoundLog sounds;
-
-        drop.picture ? play::DropPicture(*box) : play::DropText(*box);
-        ProcessEvents();
-
-        EXPECT_EQ(Main()->pix, item);
-        EXPECT_EQ(Main()->waiting, drop.served);
-        EXPECT_EQ(Main()->inbasket, drop.served);
-        EXPECT_EQ(box->tempic, shown);
-        EXPECT_EQ(Main()->StaticText1()->Text(), "0");
-        const Sounds ending{"MorningRain.mp3@50", "children.wav@100"};
-        EXPECT_EQ(sounds.Take(), drop.gameOver ? ending : Sounds{});
-        EXPECT_EQ(EndWindowIsUp(), drop.gameOver);
-        FinishGame();
-    }
+    *out << drop.what;
 }
+
+class PlayADrop : public Play, public testing::WithParamInterface<Dropped> {};
+
+TEST_P(PlayADrop, ADropJudgesNothingWithoutAPictureOrAServedItemButStillEndsAFinishedGame)
+{
+    const Dropped& drop = GetParam();
+    SCOPED_TRACE(drop.what);
+    StartGame();
+    Answer("3");
+    if (drop.served)
+        ClickBoard(kInBasket);
+    Main()->c = drop.gameOver ? Main()->howmany : 1;
+    const auto item = Main()->pix;
+    const auto box = Box(0);
+    const auto shown = box->tempic;
+    play::SoundLog sounds;
+
+    drop.picture ? play::DropPicture(*box) : play::DropText(*box);
+    ProcessEvents();
+
+    EXPECT_EQ(Main()->pix, item);
+    EXPECT_EQ(Main()->waiting, drop.served);
+    EXPECT_EQ(Main()->inbasket, drop.served);
+    EXPECT_EQ(box->tempic, shown);
+    EXPECT_EQ(Main()->StaticText1()->Text(), "0");
+    const Sounds ending{"MorningRain.mp3@50", "children.wav@100"};
+    EXPECT_EQ(sounds.Take(), drop.gameOver ? ending : Sounds{});
+    EXPECT_EQ(EndWindowIsUp(), drop.gameOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, PlayADrop,
+                         testing::Values(Dropped{"no picture, item served", true, false, false},
+                                         Dropped{"no picture, item served, last item", true, false, true},
+                                         Dropped{"picture, nothing served", false, true, false},
+                                         Dropped{"picture, nothing served, game over", false, true, true}));
 
 } // namespace

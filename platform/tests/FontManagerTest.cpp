@@ -316,8 +316,14 @@ TEST_F(FontManagerTest, InstancesGiveEachFontOfTheFamilyWithItsStyle)
                   {0, "PlatformTest-Regular.ttf"}, {1, "PlatformTest-Bold.ttf"}, {2, "PlatformTest-Italic.otf"}}));
 }
 
+// Medium and SemiBold carry the style bits of Regular and of Bold at a weight
+// between the two; numbered first, they would win every tie that the weight
+// did not break.
 TEST_F(FontManagerTest, StyleRequestsFindTheNearestFont)
 {
+    for (const char* file : {"PlatformTest-Medium.ttf", "PlatformTest-SemiBold.ttf"})
+        ASSERT_EQ(Activate(folder_.CopyOfTestFile(file)), noErr) << file;
+    ASSERT_NE(FamilyNamed(kTestFamilyMacRoman), 0);
     const FMFontFamily family = ActivateTestFamily();
     const struct {
         FMFontStyle asked;

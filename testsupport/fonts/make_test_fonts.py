@@ -30,7 +30,7 @@ def cff_outlines(fb, postscript_name):
                 {".notdef": charstring(False), "space": charstring(False), "A": charstring(True)}, {})
 
 
-def build(path, family, style, bold=False, italic=False, cff=False):
+def build(path, family, style, bold=False, italic=False, cff=False, weight=None):
     fb = FontBuilder(1000, isTTF=not cff)
     fb.setupGlyphOrder(GLYPHS)
     fb.setupCharacterMap({32: "space", 65: "A"})
@@ -42,7 +42,7 @@ def build(path, family, style, bold=False, italic=False, cff=False):
     fb.setupHorizontalHeader(ascent=800, descent=-200)
     fb.setupNameTable({"familyName": family, "styleName": style})
     selection = (0x20 if bold else 0) | (0x01 if italic else 0) | (0x40 if not (bold or italic) else 0)
-    fb.setupOS2(usWeightClass=700 if bold else 400, fsSelection=selection, sTypoAscender=800,
+    fb.setupOS2(usWeightClass=weight or (700 if bold else 400), fsSelection=selection, sTypoAscender=800,
                 sTypoDescender=-200, usWinAscent=800, usWinDescent=200)
     fb.setupPost()
     fb.font["head"].macStyle = (1 if bold else 0) | (2 if italic else 0)
@@ -52,6 +52,10 @@ def build(path, family, style, bold=False, italic=False, cff=False):
 build("PlatformTest-Regular.ttf", "Rb Platform Tést", "Regular")
 build("PlatformTest-Bold.ttf", "Rb Platform Tést", "Bold", bold=True)
 build("PlatformTest-Italic.otf", "Rb Platform Tést", "Italic", italic=True, cff=True)
+# The style bits of Regular and of Bold, and a weight between the two: only
+# the weight tells them apart.
+build("PlatformTest-Medium.ttf", "Rb Platform Tést", "Medium", weight=500)
+build("PlatformTest-SemiBold.ttf", "Rb Platform Tést", "SemiBold", bold=True, weight=600)
 build("PlatformCyrillic-Regular.ttf", "Рб Проба", "Regular")
 with open("NotAFont.ttf", "w") as text:
     text.write("not a font at all\n")
