@@ -3,12 +3,18 @@
 #include "PlayDriver.h"
 #include "PlayFixture.h"
 
+#include "Module1.h"
+#include "PictureItems.h"
+
 #include "rb/Graphics.h"
 #include "rb/StaticText.h"
 #include "rb/testing/QtAccess.h"
 #include "rb/testing/ScreenScale.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QScreen>
 #include <QWidget>
 
 #include <string>
@@ -17,11 +23,14 @@ namespace {
 
 constexpr double kScale = 0.875;
 
-class ScaledPlay : public PlayFixture {
+// The game at the scale that start-up chooses on a small screen.
+class ScaledFixture : public PlayFixture {
 protected:
+    explicit ScaledFixture(double scale) : scale_(scale) {}
+
     void SetUp() override
     {
-        rb::testing::SetScreenScale(kScale);
+        rb::testing::SetScreenScale(scale_);
         PlayFixture::SetUp();
     }
 
@@ -30,6 +39,14 @@ protected:
         PlayFixture::TearDown();
         rb::testing::SetScreenScale(1.0);
     }
+
+private:
+    double scale_;
+};
+
+class ScaledPlay : public ScaledFixture {
+protected:
+    ScaledPlay() : ScaledFixture(kScale) {}
 };
 
 TEST_F(ScaledPlay, TheWindowItsTextAndItsControlsShowScaled)
@@ -57,5 +74,73 @@ TEST_F(ScaledPlay, TheBoardIsReadInDesignUnits)
     EXPECT_EQ(board->Pixel(300, 700), (rb::Color{10, 200, 30}));
     EXPECT_EQ(board->Pixel(306, 706), before);
 }
+
+// At the scales of the common small screens, nothing of a served food is
+// left on the board once it is dropped: the repaints cover every pixel that
+// drawing it touched. The tallest foods reach furthest above the basket.
+class ScaledServe : public ScaledFixture, public testing::WithParamInterface<double> {
+protected:
+    ScaledServe() : ScaledFixture(GetParam()) {}
+
+    // The board as the screen shows it, the controls over it blacked out.
+    static QImage ShownBoard()
+    {
+        QWidget* board = rb::testing::WidgetOf(*Main()->Canvas1());
+        const QPoint origin = board->mapTo(board->window(), QPoint(0, 0));
+        QImage shown =
+            board->screen()
+                ->grabWindow(board->window()->winId(), origin.x(), origin.y(), board->width(), board->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&shown);
+        for (const QWidget* control : board->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control->isVisible())
+                painter.fillRect(control->geometry(), Qt::black);
+        return shown;
+    }
+
+    // The first pixel that differs, as "pixel (x, y)", or "" when none does.
+    static std::string FirstDifference(const QImage& before, const QImage& after)
+    {
+        if (before.size() != after.size())
+            return "another size";
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x)
+                if (before.pixel(x, y) != after.pixel(x, y))
+                    return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        return "";
+    }
+};
+
+TEST_P(ScaledServe, ADroppedFoodLeavesNothingOnTheBoard)
+{
+    const struct {
+        const char* name;
+        rb::Ref<rb::Picture> (*picture)();
+    } foods[] = {{"corn", corn},
+                 {"pineapple", pineapple},
+                 {"green onion", greenonion},
+                 {"carrot", carrot},
+                 {"asparagus", asparagus}};
+    StartGame();
+    Answer("42");
+    ProcessEvents();
+    for (const auto& food : foods) {
+        SCOPED_TRACE(food.name);
+        for (std::int32_t index = 0; index <= Module1::s->Ubound(); ++index)
+            Module1::d->Value(Module1::s->Element(index), food.picture());
+        const QImage before = ShownBoard();
+        ClickBoard({500, 640});
+        ASSERT_FALSE(Main()->pix.IsNil());
+        ASSERT_EQ(Main()->pix->height, 200);
+        ASSERT_NE(FirstDifference(before, ShownBoard()), "") << "the served food shows";
+        play::DropPicture(*Box(0));
+        ProcessEvents();
+        ASSERT_TRUE(Main()->pix.IsNil());
+        EXPECT_EQ(FirstDifference(before, ShownBoard()), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallScreens, ScaledServe, testing::Values(0.875, 0.675));
 
 } // namespace
