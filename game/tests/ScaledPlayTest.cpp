@@ -5,18 +5,26 @@
 
 #include "Module1.h"
 #include "PictureItems.h"
+#include "aboutbox.h"
+#include "endwindow.h"
+#include "preferencewindow.h"
+#include "quitwindow.h"
 
 #include "rb/Graphics.h"
 #include "rb/StaticText.h"
+#include "rb/TextControl.h"
 #include "rb/testing/QtAccess.h"
 #include "rb/testing/ScreenScale.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
 
+#include <cmath>
+#include <functional>
 #include <string>
 
 namespace {
@@ -28,9 +36,11 @@ class ScaledFixture : public PlayFixture {
 protected:
     explicit ScaledFixture(double scale) : scale_(scale) {}
 
+    // A laptop's screen, too small for the main window, not for the others.
     void SetUp() override
     {
         rb::testing::SetScreenScale(scale_);
+        rb::testing::SetScreenArea({1366, 768});
         PlayFixture::SetUp();
     }
 
@@ -38,6 +48,7 @@ protected:
     {
         PlayFixture::TearDown();
         rb::testing::SetScreenScale(1.0);
+        rb::testing::SetScreenArea({});
     }
 
 private:
@@ -60,6 +71,61 @@ TEST_F(ScaledPlay, TheWindowItsTextAndItsControlsShowScaled)
     EXPECT_EQ(box.width(), 263);
     EXPECT_EQ(Main()->Canvas1()->Width(), 1000);
     EXPECT_EQ(Main()->Canvas1()->Graphics()->Width(), 1000);
+}
+
+// What of the window does not show at that scale: its content's size, and
+// its controls' text, in pixels where a size is designed and in the
+// application's points otherwise; "" when nothing.
+std::string NotAtScale(const rb::Window& window, double scale)
+{
+    const QSize content = rb::testing::WidgetOf(window)->size();
+    const QSize designed(window.Width(), window.Height());
+    if (content != designed * scale)
+        return "the content is " + std::to_string(content.width()) + " x " + std::to_string(content.height());
+    for (const auto& control : window.Controls()) {
+        const auto rect = control.As<rb::RectControl>();
+        const QWidget* widget = rect ? rb::testing::WidgetOf(*rect) : nullptr;
+        if (widget == nullptr)
+            continue;
+        const auto text = control.As<rb::TextControl>();
+        const QFont font = widget->font();
+        const bool atScale = text && text->TextSize() > 0
+                                 ? font.pixelSize() == std::lround(text->TextSize() * scale)
+                                 : font.pointSizeF() == QApplication::font().pointSizeF() * scale;
+        if (!atScale)
+            return "the text of " + control->Name() + " is of " + std::to_string(font.pixelSize()) + " pixels, " +
+                   std::to_string(font.pointSizeF()) + " points";
+    }
+    return "";
+}
+
+// Windows of their own fit the screen whole and show at full size, text and
+// all; the welcome sheet, within the main window, shows with the board.
+TEST_F(ScaledPlay, OnlyTheMainWindowAndItsSheetShowScaled)
+{
+    const struct {
+        const char* className;
+        std::function<void()> show;
+    } windows[] = {
+        {"endwindow", [] { endwindow::Instance()->Show(); }},
+        {"quitwindow", [] { quitwindow::Instance()->Show(); }},
+        {"preferencewindow", [] { preferencewindow::Instance()->Show(); }},
+        {"aboutbox", [] { aboutbox::Instance()->Show(); }},
+    };
+    StartGame();
+    ASSERT_FALSE(Sheet().IsNil());
+    EXPECT_EQ(NotAtScale(*Sheet(), kScale), "");
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.className);
+        window.show();
+        ProcessEvents();
+        const auto shown = Live(window.className);
+        ASSERT_FALSE(shown.IsNil());
+        EXPECT_EQ(NotAtScale(*shown, 1.0), "");
+        shown->Close();
+        ProcessEvents();
+    }
+    EXPECT_EQ(NotAtScale(*Main(), kScale), "");
 }
 
 // The board's pixels, read through its graphics, are those of the design

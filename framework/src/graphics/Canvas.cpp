@@ -122,7 +122,7 @@ public:
             return;
         backing.drawnAtOnce += drawn;
         if (backing.widget)
-            backing.widget->update(ScreenScale::Covering(drawn));
+            backing.widget->update(ScreenScale::Of(*canvas_).Covering(drawn));
     }
 
     // What was drawn at the unit's middle, as it shows over the window's
