@@ -17,8 +17,10 @@
 #include "rb/testing/ScreenScale.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
@@ -100,7 +102,8 @@ std::string NotAtScale(const rb::Window& window, double scale)
 }
 
 // Windows of their own fit the screen whole and show at full size, text and
-// all; the welcome sheet, within the main window, shows with the board.
+// all, message boxes too; the welcome sheet, within the main window, shows
+// with the board.
 TEST_F(ScaledPlay, OnlyTheMainWindowAndItsSheetShowScaled)
 {
     const struct {
@@ -126,6 +129,15 @@ TEST_F(ScaledPlay, OnlyTheMainWindowAndItsSheetShowScaled)
         ProcessEvents();
     }
     EXPECT_EQ(NotAtScale(*Main(), kScale), "");
+
+    Answer("0"); // refused in a message box over the main window
+    ASSERT_EQ(play::OpenMessages().size(), 1u);
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<const QMessageBox*>(widget) && widget->isVisible()) {
+            EXPECT_EQ(widget->font().pointSizeF(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF())
+                << "the message box's text, in the desktop's own size";
+        }
+    }
 }
 
 // The board's pixels, read through its graphics, are those of the design
