@@ -71,8 +71,9 @@ void FitToScreen(LargestWindow largest)
         return;
     const ScreenRoom room = RoomFor(QSize(largest.width, largest.height), true);
     const double scale = ScreenFitScale(room);
-    qCDebug(rbScreen, "screen area %g x %g, window %g x %g: scale %g", room.available.width(), room.available.height(),
-            room.window.width(), room.window.height(), scale);
+    qCDebug(rbScreen, "screen area %g x %g at %g device pixels a unit, window %g x %g: scale %g",
+            room.available.width(), room.available.height(), qGuiApp->devicePixelRatio(), room.window.width(),
+            room.window.height(), scale);
     ScreenScale::SetProgram(scale);
 }
 

@@ -47,7 +47,7 @@ public:
     Ref<MenuBar> menuBar;      // the window's own
     Ref<MenuBar> shownMenuBar; // its own or the application's
     QPoint mouse;
-    ScreenScale scale;    // of the widgets below; also the frame's font
+    ScreenScale scale;    // of the widgets below, the frame's font included
     bool placed = false;  // a Show, ShowWithin or Hide has placed the window
     bool centred = false; // centred once on the screen as a window of its own
     bool mouseClaimed = false;
