@@ -2,8 +2,8 @@
 # scripts/bench, after `set -euo pipefail`: a work folder removed at the end
 # with the game, the X server and the window manager (or compositor) stopped,
 # a failure that shows the game's output ($game_log), waiting for a condition
-# or a window, an X server of its own, and under E2E_WINDOW_MANAGER=openbox a
-# window manager on it.
+# or a window, an X server of its own, and under E2E_WINDOW_MANAGER=openbox
+# or icewm a window manager on it.
 
 # Exits 77 (skipped) when one of the tools is missing.
 require_tools() {
@@ -69,38 +69,42 @@ stop_xvfb() {
   xvfb=""
 }
 
-# Under E2E_WINDOW_MANAGER=openbox, starts openbox on the display and waits
-# until it manages windows (skipped without it); otherwise the bare server.
-# E2E_TITLE_POINTS sets the size of its title bar's font.
+# Under E2E_WINDOW_MANAGER=openbox (or icewm, with its taskbar at the
+# bottom), starts that window manager on the display and waits until it
+# manages windows (skipped without it); otherwise the bare server.
+# E2E_TITLE_POINTS sets the size of openbox's title bar's font.
 start_window_manager() {
   [ -n "${E2E_WINDOW_MANAGER:-}" ] || return 0
-  [ "$E2E_WINDOW_MANAGER" = openbox ] || fail "unknown window manager '$E2E_WINDOW_MANAGER'"
-  require_tools openbox xprop xwininfo
-  local config=()
-  if [ -n "${E2E_TITLE_POINTS:-}" ]; then
-    # A taller title bar than openbox's own, as many desktops draw.
-    sed '/<font place="\(Active\|Inactive\)Window">/,/<\/font>/ s|<size>[0-9]*</size>|<size>'"$E2E_TITLE_POINTS"'</size>|' \
-      /etc/xdg/openbox/rc.xml >"$work/openbox-rc.xml"
-    config=(--config-file "$work/openbox-rc.xml")
+  case "$E2E_WINDOW_MANAGER" in openbox | icewm) ;; *) fail "unknown window manager '$E2E_WINDOW_MANAGER'" ;; esac
+  require_tools "$E2E_WINDOW_MANAGER" xprop xwininfo
+  local command=(icewm)
+  if [ "$E2E_WINDOW_MANAGER" = openbox ]; then
+    command=(openbox --sm-disable)
+    if [ -n "${E2E_TITLE_POINTS:-}" ]; then
+      # A taller title bar than openbox's own, as many desktops draw.
+      sed '/<font place="\(Active\|Inactive\)Window">/,/<\/font>/ s|<size>[0-9]*</size>|<size>'"$E2E_TITLE_POINTS"'</size>|' \
+        /etc/xdg/openbox/rc.xml >"$work/openbox-rc.xml"
+      command+=(--config-file "$work/openbox-rc.xml")
+    fi
   fi
-  # A second try where the first openbox ended before it managed the screen
+  # A second try where the first one ended before it managed the screen
   # (seen once in a loaded parallel run, with nothing to say why).
   local try
   for try in 1 2; do
-    openbox --sm-disable "${config[@]}" >"$work/wm.log" 2>&1 &
+    "${command[@]}" >"$work/wm.log" 2>&1 &
     wm=$!
     for _ in $(seq 100); do
       xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
       kill -0 "$wm" 2>/dev/null || break
       sleep 0.2
     done
-    echo "openbox (try $try) did not start; its output:" >&2
+    echo "$E2E_WINDOW_MANAGER (try $try) did not start; its output:" >&2
     cat "$work/wm.log" >&2
     kill "$wm" 2>/dev/null || true
     wait "$wm" 2>/dev/null || true
   done
   wm=""
-  fail "openbox did not start"
+  fail "$E2E_WINDOW_MANAGER did not start"
 }
 
 # The id of the visible window of that exact name, waiting for it.

@@ -10,8 +10,9 @@ namespace rb {
 
 // The largest window that the program shows, in design units: its content,
 // below its menu bar. Where it would not fit the screen with its menu bar
-// and frame, the whole program is scaled down to fit; every coordinate the
-// program sees stays in design units. 0 x 0: nothing is scaled.
+// and frame, it is scaled down to fit, with what is shown within it, and so
+// is any other window of its own that does not fit at full size; every
+// coordinate the program sees stays in design units. 0 x 0: nothing is scaled.
 struct RB_FRAMEWORK_EXPORT LargestWindow {
     std::int32_t width = 0;
     std::int32_t height = 0;

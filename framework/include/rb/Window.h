@@ -153,6 +153,9 @@ private:
     void Open();
     bool WaitForOwner();
     void ShowWaiting();
+    // Shows the window and its controls at the scale (of the window it is
+    // shown within, or its own).
+    void Rescale(double factor);
     void End();
 
     std::string fullClassName_;

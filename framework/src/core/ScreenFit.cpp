@@ -15,8 +15,8 @@ Q_LOGGING_CATEGORY(rbScreen, "rb.screen", QtInfoMsg)
 namespace rb {
 namespace {
 
-constexpr double kRatioSteps = 40.0;
-constexpr double kSmallestRatio = 0.25;
+constexpr double kScaleSteps = 40.0;
+constexpr double kSmallestScale = 0.25;
 
 double MenuBarHeight()
 {
@@ -25,37 +25,63 @@ double MenuBarHeight()
     return bar.sizeHint().height();
 }
 
+QSizeF& AreaSetForTests()
+{
+    static QSizeF area;
+    return area;
+}
+
+// The room for a window of that design size, menu bar included or not.
+ScreenRoom RoomFor(QSize design, bool menuBar)
+{
+    return {ScreenArea(), QSizeF(design.width(), design.height() + (menuBar ? MenuBarHeight() : 0.0)),
+            QSizeF(kFrameAllowance.left() + kFrameAllowance.right(), kFrameAllowance.top() + kFrameAllowance.bottom())};
+}
+
 } // namespace
 
 double ScreenFitScale(const ScreenRoom& room)
 {
-    if (room.available.isEmpty() || room.window.isEmpty() || !(room.pixelRatio > 0.0))
+    if (room.available.isEmpty() || room.window.isEmpty())
         return 1.0;
-    const QSizeF frame = room.frame / room.pixelRatio;
-    const double fit = std::min((room.available.width() - frame.width()) / room.window.width(),
-                                (room.available.height() - frame.height()) / room.window.height());
+    const double fit = std::min((room.available.width() - room.frame.width()) / room.window.width(),
+                                (room.available.height() - room.frame.height()) / room.window.height());
     if (fit >= 1.0)
         return 1.0;
     // The small term keeps a product that should be whole from falling below it.
-    const double ratio = std::floor(room.pixelRatio * fit * kRatioSteps + 1e-9) / kRatioSteps;
-    return std::min(std::max(ratio, kSmallestRatio) / room.pixelRatio, 1.0);
+    return std::max(std::floor(fit * kScaleSteps + 1e-9) / kScaleSteps, kSmallestScale);
+}
+
+QSizeF ScreenArea()
+{
+    if (!AreaSetForTests().isEmpty())
+        return AreaSetForTests();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry().size().toSizeF() : QSizeF();
+}
+
+void SetScreenArea(QSizeF area)
+{
+    AreaSetForTests() = area;
 }
 
 void FitToScreen(LargestWindow largest)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr || largest.width <= 0 || largest.height <= 0)
+    if (largest.width <= 0 || largest.height <= 0)
         return;
-    const ScreenRoom room{
-        screen->availableGeometry().size().toSizeF(), QSizeF(largest.width, largest.height + MenuBarHeight()),
-        QSizeF(kFrameAllowance.left() + kFrameAllowance.right(), kFrameAllowance.top() + kFrameAllowance.bottom()),
-        screen->devicePixelRatio()};
+    const ScreenRoom room = RoomFor(QSize(largest.width, largest.height), true);
     const double scale = ScreenFitScale(room);
     qCDebug(rbScreen, "screen area %g x %g at %g device pixels a unit, window %g x %g: scale %g",
-            room.available.width(), room.available.height(), room.pixelRatio, room.window.width(), room.window.height(),
-            scale);
-    if (scale < 1.0)
-        ScreenScale::Set(scale);
+            room.available.width(), room.available.height(), qGuiApp->devicePixelRatio(), room.window.width(),
+            room.window.height(), scale);
+    ScreenScale::SetProgram(scale);
+}
+
+double OwnWindowScale(QSize design, bool menuBar)
+{
+    if (ScreenScale::Program() == 1.0)
+        return 1.0;
+    return ScreenFitScale(RoomFor(design, menuBar)) < 1.0 ? ScreenScale::Program() : 1.0;
 }
 
 } // namespace rb

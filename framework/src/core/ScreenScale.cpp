@@ -1,72 +1,72 @@
 #include "core/ScreenScale.h"
 
-#include <QApplication>
-#include <QFont>
+#include "rb/RectControl.h"
+#include "window/WindowWidgets.h"
 
+#include <QGuiApplication>
+
+#include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace rb {
 namespace {
 
-double& StoredFactor()
+double& ProgramFactor()
 {
     static double factor = 1.0;
     return factor;
 }
 
-int Edge(double design)
-{
-    return static_cast<int>(std::lround(design * ScreenScale::Factor()));
-}
-
-int DesignEdge(double screen, bool up)
-{
-    const double design = screen / ScreenScale::Factor();
-    return static_cast<int>(up ? std::ceil(design - 1e-9) : std::floor(design + 1e-9));
-}
-
-QFont Scaled(QFont font, double factor)
-{
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * factor);
-    else if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * factor))));
-    return font;
-}
-
 } // namespace
 
-double ScreenScale::Factor()
+ScreenScale ScreenScale::Of(const Window& window)
 {
-    return StoredFactor();
+    return WindowWidgets::Of(window).scale;
+}
+
+ScreenScale ScreenScale::Of(const RectControl& control)
+{
+    const Ref<rb::Window> window = control.Window();
+    return window ? Of(*window) : ScreenScale();
+}
+
+double ScreenScale::Program()
+{
+    return ProgramFactor();
+}
+
+void ScreenScale::SetProgram(double factor)
+{
+    ProgramFactor() = factor > 0.0 && factor < 1.0 ? factor : 1.0;
 }
 
 double ScreenScale::DevicePixelsPerUnit()
 {
-    return Factor() * (qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0);
+    return qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
-void ScreenScale::Set(double factor)
+int ScreenScale::Edge(double design) const
 {
-    static std::optional<QFont> designFont;
-    if (!designFont)
-        designFont = QApplication::font();
-    StoredFactor() = factor > 0.0 && factor < 1.0 ? factor : 1.0;
-    QApplication::setFont(Scaled(*designFont, StoredFactor()));
+    return static_cast<int>(std::lround(design * factor_));
 }
 
-int ScreenScale::Length(int design)
+int ScreenScale::DesignEdge(double screen, bool up) const
+{
+    const double design = screen / factor_;
+    return static_cast<int>(up ? std::ceil(design - 1e-9) : std::floor(design + 1e-9));
+}
+
+int ScreenScale::Length(int design) const
 {
     return Edge(design);
 }
 
-QSize ScreenScale::Size(QSize design)
+QSize ScreenScale::Size(QSize design) const
 {
     return {Edge(design.width()), Edge(design.height())};
 }
 
-QRect ScreenScale::Rect(const QRect& design)
+QRect ScreenScale::Rect(const QRect& design) const
 {
     const int left = Edge(design.x());
     const int top = Edge(design.y());
@@ -74,29 +74,37 @@ QRect ScreenScale::Rect(const QRect& design)
             Edge(double(design.y()) + design.height()) - top};
 }
 
-QRect ScreenScale::Covering(const QRect& design)
+QRect ScreenScale::Covering(const QRect& design) const
 {
-    const double factor = Factor();
-    const QPoint topLeft(static_cast<int>(std::floor(design.x() * factor + 1e-9)),
-                         static_cast<int>(std::floor(design.y() * factor + 1e-9)));
-    const QPoint beyond(static_cast<int>(std::ceil((double(design.x()) + design.width()) * factor - 1e-9)),
-                        static_cast<int>(std::ceil((double(design.y()) + design.height()) * factor - 1e-9)));
+    const QPoint topLeft(static_cast<int>(std::floor(design.x() * factor_ + 1e-9)),
+                         static_cast<int>(std::floor(design.y() * factor_ + 1e-9)));
+    const QPoint beyond(static_cast<int>(std::ceil((double(design.x()) + design.width()) * factor_ - 1e-9)),
+                        static_cast<int>(std::ceil((double(design.y()) + design.height()) * factor_ - 1e-9)));
     return {topLeft, beyond - QPoint(1, 1)};
 }
 
-QPoint ScreenScale::Design(QPointF screen)
+QFont ScreenScale::Font(QFont design) const
+{
+    if (design.pointSizeF() > 0)
+        design.setPointSizeF(design.pointSizeF() * factor_);
+    else if (design.pixelSize() > 0)
+        design.setPixelSize(std::max(1, static_cast<int>(std::lround(design.pixelSize() * factor_))));
+    return design;
+}
+
+QPoint ScreenScale::Design(QPointF screen) const
 {
     return {DesignEdge(screen.x() + 0.5, false), DesignEdge(screen.y() + 0.5, false)};
 }
 
-int ScreenScale::DesignLength(int screen)
+int ScreenScale::DesignLength(int screen) const
 {
-    return static_cast<int>(std::lround(screen / Factor()));
+    return static_cast<int>(std::lround(screen / factor_));
 }
 
-QRegion ScreenScale::DesignRegion(const QRegion& screen)
+QRegion ScreenScale::DesignRegion(const QRegion& screen) const
 {
-    if (Factor() == 1.0)
+    if (factor_ == 1.0)
         return screen;
     QRegion design;
     for (const QRect& rect : screen) {

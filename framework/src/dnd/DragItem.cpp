@@ -30,9 +30,9 @@ DragRunner& Runner()
 
 // The picture as the window shows it: scaled with the screen, smoothly, at
 // the screen's own resolution.
-QPixmap DragPixmap(const Picture& picture, double pixelRatio)
+QPixmap DragPixmap(const Picture& picture, ScreenScale scale, double pixelRatio)
 {
-    const double perUnit = ScreenScale::Factor() * pixelRatio;
+    const double perUnit = scale.Factor() * pixelRatio;
     const QSize shown(std::max(1, static_cast<int>(std::lround(picture.Width() * perUnit))),
                       std::max(1, static_cast<int>(std::lround(picture.Height() * perUnit))));
     QImage image(shown, QImage::Format_ARGB32_Premultiplied);
@@ -74,10 +74,10 @@ void DragItem::Drag()
     if (picture_) {
         const QImage& image = ToQImage(*picture_);
         data->setImageData(image);
-        drag->setPixmap(DragPixmap(*picture_, source->devicePixelRatio()));
+        drag->setPixmap(DragPixmap(*picture_, ScreenScale::Of(*window_), source->devicePixelRatio()));
         const QPoint held(std::clamp(window_->MouseX() - left_, 0, image.width() - 1),
                           std::clamp(window_->MouseY() - top_, 0, image.height() - 1));
-        drag->setHotSpot(ScreenScale::Rect(QRect(held, QSize())).topLeft());
+        drag->setHotSpot(ScreenScale::Of(*window_).Rect(QRect(held, QSize())).topLeft());
     }
     drag->setMimeData(data);
     qCDebug(rbDnd, "drag of %d x %d at (%d, %d)", width_, height_, left_, top_);

@@ -26,6 +26,22 @@ QRect Touched(const CanvasBacking& backing, const QRect& drawn)
     return backing.ToImage().isIdentity() ? drawn : drawn.adjusted(-1, -1, 1, 1);
 }
 
+// Every pixel of the image that the design units touch: drawing, clearing
+// and putting the backdrop back all cover these, so that a pixel shared by
+// two units is never left out between them.
+QRect Covering(const CanvasBacking& backing, const QRect& design)
+{
+    return backing.ToImage().mapRect(QRectF(design)).toAlignedRect();
+}
+
+QRegion Covering(const CanvasBacking& backing, const QRegion& design)
+{
+    QRegion pixels;
+    for (const QRect& rect : design)
+        pixels += Covering(backing, rect);
+    return pixels;
+}
+
 bool LiesOpaqueUnder(const QImage& shown, const Picture& backdrop, QSize designSize)
 {
     return shown.format() == QImage::Format_RGB32 && backdrop.Width() >= designSize.width() &&
@@ -93,20 +109,20 @@ public:
             QRect(at, QSize(picture.Width(), picture.Height())) & QRect(QPoint(0, 0), backing.designSize);
         if (backing.laid != 0) {
             const QRegion over = QRegion(Touched(backing, drawn)) & clip_;
-            backing.under.Save(backing.image, backing.ToImage().mapRect(QRectF(over.boundingRect())).toAlignedRect());
+            backing.under.Save(backing.image, Covering(backing, over.boundingRect()));
             backing.overLaid += over;
         }
         {
             QPainter painter(&backing.image);
+            painter.setClipRegion(Covering(backing, clip_)); // in the image's pixels: set before the scale
             DrawInDesignUnits(painter, backing);
-            painter.setClipRegion(clip_);
             DrawShown(painter, at, picture);
         }
         if (!showAtOnce_)
             return;
         backing.drawnAtOnce += drawn;
         if (backing.widget)
-            backing.widget->update(ScreenScale::Covering(drawn));
+            backing.widget->update(ScreenScale::Of(*canvas_).Covering(drawn));
     }
 
     // What was drawn at the unit's middle, as it shows over the window's
@@ -162,9 +178,8 @@ void LayBackdrop(CanvasBacking& backing, const Picture* backdrop, const QRegion&
 {
     const Picture* shownPicture = backdrop ? &ShownPicture(*backdrop, backing.ToImage().m11()) : nullptr;
     if (shownPicture && backing.laid == PixelsKey(*shownPicture)) {
-        // Device pixels as Qt clips to a rectangle in design units.
         for (const QRect& rect : region& backing.overLaid)
-            backing.under.Restore(backing.image, backing.ToImage().mapRect(rect));
+            backing.under.Restore(backing.image, Covering(backing, rect));
         backing.overLaid -= region;
         return;
     }
@@ -180,16 +195,19 @@ void LayBackdrop(CanvasBacking& backing, const Picture* backdrop, const QRegion&
     // Rectangle by rectangle: Qt blits within a rectangular clip, where a
     // clip of many rectangles takes its slower path, split over threads.
     QPainter painter(&backing.image);
-    DrawInDesignUnits(painter, backing);
     for (const QRect& rect : region) {
-        painter.setClipRect(rect);
+        const QRect pixels = Covering(backing, rect);
+        painter.resetTransform();
+        painter.setClipRect(pixels);
         if (!opaque) {
             painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.fillRect(rect, Qt::transparent);
+            painter.fillRect(pixels, Qt::transparent);
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
-        if (shown)
+        if (shown) {
+            DrawInDesignUnits(painter, backing);
             DrawShown(painter, QPointF(0, 0), *backdrop);
+        }
     }
 }
 

@@ -19,7 +19,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
         return;
     CanvasBacking& backing = canvas_->Backing();
     FitBacking(backing, QSize(canvas_->Width(), canvas_->Height()));
-    const QRegion region = ScreenScale::DesignRegion(event->region());
+    const QRegion region = ScreenScale::Of(*canvas_).DesignRegion(event->region());
     // A paint that covers more than the at-once drawing answers a refresh,
     // which repaints everything in it, at-once drawing included.
     if (!(region - backing.drawnAtOnce).isEmpty())

@@ -64,11 +64,12 @@ bool ControlWidget::MouseEvent(QWidget* receiver, QEvent* event)
 {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPointF local = receiver->mapTo(widget_, mouse->position());
-    const QPoint at = ScreenScale::Design(local);
+    const ScreenScale scale = ScreenScale::Of(control_);
+    const QPoint at = scale.Design(local);
     if (auto window = control_.Window()) {
         WindowWidgets& native = WindowWidgets::Of(*window);
         if (native.content)
-            native.mouse = ScreenScale::Design(widget_->mapTo(native.content, local));
+            native.mouse = scale.Design(widget_->mapTo(native.content, local));
     }
     Ref<RectControl> keepAlive(&control_);
     switch (event->type()) {

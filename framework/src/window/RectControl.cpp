@@ -104,7 +104,7 @@ void RectControl::Refresh(bool)
 void RectControl::RefreshRect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height, bool)
 {
     if (QWidget* widget = native_ ? native_->Widget() : nullptr)
-        widget->update(ScreenScale::Covering(QRect(x, y, width, height)));
+        widget->update(ScreenScale::Of(*this).Covering(QRect(x, y, width, height)));
 }
 
 void RectControl::AcceptPictureDrop()
@@ -131,10 +131,11 @@ void RectControl::PlaceWidget()
     auto parent = Parent();
     QWidget* parentWidget = parent && parent->native_ ? parent->native_->Widget() : ControlWidget::ParentFor(*this);
     // Scaled as placed in the window, so that neighbours stay neighbours.
-    const QPoint origin = parent ? ScreenScale::Rect(QRect(parent->Left(), parent->Top(), 0, 0)).topLeft() : QPoint();
+    const ScreenScale scale = ScreenScale::Of(*this);
+    const QPoint origin = parent ? scale.Rect(QRect(parent->Left(), parent->Top(), 0, 0)).topLeft() : QPoint();
     if (widget->parentWidget() != parentWidget)
         widget->setParent(parentWidget);
-    widget->setGeometry(ScreenScale::Rect(QRect(left_, top_, width_, height_)).translated(-origin));
+    widget->setGeometry(scale.Rect(QRect(left_, top_, width_, height_)).translated(-origin));
     widget->setEnabled(enabled_);
     widget->setVisible(visible_ && Added());
 }

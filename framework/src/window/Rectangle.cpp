@@ -17,7 +17,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        const int border = std::clamp(ScreenScale::Length(shape_.BorderWidth()), 0, std::min(width(), height()) / 2);
+        const int border =
+            std::clamp(ScreenScale::Of(shape_).Length(shape_.BorderWidth()), 0, std::min(width(), height()) / 2);
         painter.fillRect(rect(), QColor::fromRgb(shape_.FillColor()));
         const QColor topLeft = QColor::fromRgb(shape_.TopLeftColor());
         const QColor bottomRight = QColor::fromRgb(shape_.BottomRightColor());

@@ -52,11 +52,12 @@ void TextControl::UpdateTextStyle()
     QWidget* widget = WidgetAs<QWidget>(*this);
     if (widget == nullptr)
         return;
-    QFont font = QApplication::font();
+    const ScreenScale scale = ScreenScale::Of(*this);
+    QFont font = scale.Font(QApplication::font());
     if (!font_.empty() && font_ != "System")
         font.setFamily(QString::fromStdString(font_));
     if (size_ > 0)
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(size_ * ScreenScale::Factor()))));
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(size_ * scale.Factor()))));
     font.setBold(bold_);
     font.setItalic(italic_);
     font.setUnderline(underline_);

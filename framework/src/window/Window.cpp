@@ -39,6 +39,7 @@ void Window::Constructor()
 {
     windows::Register(*this);
     DeliverEvent(EventPath("Layout"), [&] { Layout(); });
+    native_->SetScale(native_->OwnScale());
     DeliverEvent(EventPath("CreateControls"), [&] { CreateControls(); });
     DeliverEvent(EventPath("AddMenuHandlers"), [&] { AddMenuHandlers(Ref<Window>(this)); });
     native_->ApplyFrame(frame_);
@@ -81,6 +82,7 @@ void Window::Show()
         return;
     QWidget* frame = native_->frame;
     if (native_->Embedded() || !frame->isVisible()) {
+        Rescale(native_->OwnScale());
         native_->Detach(frame_);
         const Ref<Window> owner = frame_ == 0 ? Ref<Window>() : windows::FrontShown(this);
         QWidget* ownerFrame = owner ? owner->native_->frame.data() : nullptr;
@@ -144,10 +146,24 @@ void Window::ShowWithin(Ref<Window> parent, std::int32_t)
     native_->placed = true;
     if (!Visible())
         native_->focusBefore = QApplication::focusWidget();
+    Rescale(parent->native_->scale.Factor());
     native_->Embed(parentContent, frame_ != 10);
     windows::BringToFront(*this);
     if (frame_ == 10)
         WindowEvents::Activate(*this);
+}
+
+void Window::Rescale(double factor)
+{
+    if (factor == native_->scale.Factor())
+        return;
+    native_->SetScale(factor);
+    for (const auto& control : controls_)
+        if (auto rect = control.As<RectControl>()) {
+            rect->UpdateWidget();
+            rect->PlaceWidget();
+        }
+    native_->ApplySize(width_, height_);
 }
 
 void Window::Hide()

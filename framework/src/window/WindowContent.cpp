@@ -19,7 +19,7 @@ WindowContent::WindowContent(Window& window, QWidget* parent) : QWidget(parent),
 
 QSize WindowContent::sizeHint() const
 {
-    return ScreenScale::Size({window_.Width(), window_.Height()});
+    return ScreenScale::Of(window_).Size({window_.Width(), window_.Height()});
 }
 
 void WindowContent::paintEvent(QPaintEvent*)
@@ -29,7 +29,8 @@ void WindowContent::paintEvent(QPaintEvent*)
     if (native.hasBackColor)
         painter.fillRect(rect(), QColor::fromRgb(native.backColor));
     if (native.backdrop) {
-        painter.scale(ScreenScale::Factor(), ScreenScale::Factor());
+        const double factor = ScreenScale::Of(window_).Factor();
+        painter.scale(factor, factor);
         DrawShown(painter, QPointF(0, 0), *native.backdrop);
     }
     // For the start-up benchmark: the run ends once the first window has painted.
@@ -39,14 +40,14 @@ void WindowContent::paintEvent(QPaintEvent*)
 
 void WindowContent::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint at = ScreenScale::Design(event->position());
+    const QPoint at = ScreenScale::Of(window_).Design(event->position());
     WindowWidgets::Of(window_).mouse = at;
     WindowWidgets::Of(window_).mouseClaimed = WindowEvents::MouseDown(window_, at.x(), at.y());
 }
 
 void WindowContent::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint at = ScreenScale::Design(event->position());
+    const QPoint at = ScreenScale::Of(window_).Design(event->position());
     WindowWidgets::Of(window_).mouse = at;
     if (std::exchange(WindowWidgets::Of(window_).mouseClaimed, false))
         WindowEvents::MouseUp(window_, at.x(), at.y());
@@ -54,7 +55,7 @@ void WindowContent::mouseReleaseEvent(QMouseEvent* event)
 
 void WindowContent::mouseMoveEvent(QMouseEvent* event)
 {
-    WindowWidgets::Of(window_).mouse = ScreenScale::Design(event->position());
+    WindowWidgets::Of(window_).mouse = ScreenScale::Of(window_).Design(event->position());
 }
 
 void WindowContent::enterEvent(QEnterEvent*)
@@ -65,10 +66,11 @@ void WindowContent::enterEvent(QEnterEvent*)
 void WindowContent::resizeEvent(QResizeEvent* event)
 {
     // The size it was given is the design's: taken back, it could be a unit off.
-    if (event->size() == ScreenScale::Size({window_.Width(), window_.Height()}))
+    const ScreenScale scale = ScreenScale::Of(window_);
+    if (event->size() == scale.Size({window_.Width(), window_.Height()}))
         return;
-    WindowEvents::ContentResized(window_, ScreenScale::DesignLength(event->size().width()),
-                                 ScreenScale::DesignLength(event->size().height()));
+    WindowEvents::ContentResized(window_, scale.DesignLength(event->size().width()),
+                                 scale.DesignLength(event->size().height()));
 }
 
 } // namespace rb

@@ -1,7 +1,6 @@
 #include "window/WindowWidgets.h"
 
 #include "core/ScreenFit.h"
-#include "core/ScreenScale.h"
 #include "graphics/QtCursor.h"
 #include "menu/MenuBarWidget.h"
 #include "rb/Application.h"
@@ -156,12 +155,12 @@ void WindowWidgets::ApplySize(std::int32_t width, std::int32_t height)
     if (!content)
         return;
     if (resizeable) {
-        content->setMinimumSize(ScreenScale::Size({minWidth, minHeight}));
-        content->setMaximumSize(ScreenScale::Size({maxWidth, maxHeight}));
+        content->setMinimumSize(scale.Size({minWidth, minHeight}));
+        content->setMaximumSize(scale.Size({maxWidth, maxHeight}));
         frame->layout()->setSizeConstraint(QLayout::SetMinAndMaxSize);
-        content->resize(ScreenScale::Size({width, height}));
+        content->resize(scale.Size({width, height}));
     } else {
-        content->setFixedSize(ScreenScale::Size({width, height}));
+        content->setFixedSize(scale.Size({width, height}));
         frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
     frame->adjustSize();
@@ -169,13 +168,30 @@ void WindowWidgets::ApplySize(std::int32_t width, std::int32_t height)
 
 Ref<MenuBar> WindowWidgets::ShownMenuBar() const
 {
-    if (!menuBarVisible || Embedded())
+    return Embedded() ? Ref<MenuBar>() : OwnMenuBar();
+}
+
+Ref<MenuBar> WindowWidgets::OwnMenuBar() const
+{
+    if (!menuBarVisible)
         return {};
     if (menuBar)
         return menuBar;
     // A window with a title bar shows the application's: its Edit menu acts there too.
     const Ref<Application> application = GetAppObject();
     return application && HasTitleBar(window_.Frame()) ? application->MenuBar() : Ref<MenuBar>();
+}
+
+double WindowWidgets::OwnScale() const
+{
+    return OwnWindowScale(QSize(window_.Width(), window_.Height()), !OwnMenuBar().IsNil());
+}
+
+void WindowWidgets::SetScale(double factor)
+{
+    scale = ScreenScale(factor);
+    // A font of no properties of its own follows the application's.
+    frame->setFont(factor == 1.0 ? QFont() : scale.Font(QApplication::font()));
 }
 
 void WindowWidgets::UpdateMenuBar(Window& window)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenScale.h"
 #include "rb/MenuBar.h"
 #include "rb/MouseCursor.h"
 #include "rb/Picture.h"
@@ -46,6 +47,7 @@ public:
     Ref<MenuBar> menuBar;      // the window's own
     Ref<MenuBar> shownMenuBar; // its own or the application's
     QPoint mouse;
+    ScreenScale scale;    // of the widgets below, the frame's font included
     bool placed = false;  // a Show, ShowWithin or Hide has placed the window
     bool centred = false; // centred once on the screen as a window of its own
     bool mouseClaimed = false;
@@ -60,6 +62,10 @@ public:
     // The bar the window shows: its own, else (with a title bar) the
     // application's; none within another window or with MenuBarVisible False.
     Ref<MenuBar> ShownMenuBar() const;
+    // The scale the window takes when it shows as a window of its own.
+    double OwnScale() const;
+    // Sets the scale, and the frame's font to the application's at that scale.
+    void SetScale(double factor);
     void UpdateMenuBar(Window& window);
     void Embed(QWidget* parentContent, bool blocking);
     void Detach(std::int32_t frameCode);
@@ -70,6 +76,8 @@ public:
 
 private:
     Qt::WindowFlags WindowFlags(std::int32_t frameCode) const;
+    // The bar the window shows as a window of its own.
+    Ref<MenuBar> OwnMenuBar() const;
 
     Window& window_;
 

@@ -7,22 +7,27 @@ namespace rb::testing {
 
 void SetScreenScale(double factor)
 {
-    rb::ScreenScale::Set(factor);
+    rb::ScreenScale::SetProgram(factor);
 }
 
 double ScreenScaleFactor()
 {
-    return rb::ScreenScale::Factor();
+    return rb::ScreenScale::Program();
 }
 
 int ScaledLength(int design)
 {
-    return rb::ScreenScale::Length(design);
+    return rb::ScreenScale(rb::ScreenScale::Program()).Length(design);
+}
+
+void SetScreenArea(QSizeF area)
+{
+    rb::SetScreenArea(area);
 }
 
 double ScreenFitScale(const ScreenRoom& room)
 {
-    return rb::ScreenFitScale({room.available, room.window, room.frame, room.pixelRatio});
+    return rb::ScreenFitScale({room.available, room.window, room.frame});
 }
 
 void FitToScreen(LargestWindow largest)

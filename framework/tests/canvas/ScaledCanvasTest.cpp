@@ -23,9 +23,11 @@ constexpr int kSpacing = 7; // lines one row or column further on than the scale
 
 class ScaledCanvasTest : public CanvasFixture {
 protected:
+    // On a screen too small for the fixture's window.
     void SetUp() override
     {
         rb::testing::SetScreenScale(kScale);
+        rb::testing::SetScreenArea({100, 100});
         CanvasFixture::SetUp();
     }
 
@@ -34,6 +36,7 @@ protected:
         CanvasFixture::TearDown();
         rb::testing::SetDragRunner({});
         rb::testing::SetScreenScale(1.0);
+        rb::testing::SetScreenArea({});
     }
 
     // White, with a black line of one unit on every seventh row and column.

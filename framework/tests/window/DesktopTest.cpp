@@ -190,9 +190,11 @@ TEST_F(DesktopTest, AResizeableWindowKeepsTheSizeThePlayerGivesItsFrame)
 TEST_F(DesktopTest, OnAScaledScreenAResizeableWindowOpensAtItsScaledSize)
 {
     rb::testing::SetScreenScale(0.5);
+    rb::testing::SetScreenArea({200, 150}); // too small for it
     auto window = Shown(
         "Scaled", rb::PropertyList().Integer("Width", 300).Integer("Height", 200).Boolean("Resizeable", true).Bytes());
     rb::testing::SetScreenScale(1.0);
+    rb::testing::SetScreenArea({});
     EXPECT_EQ(rb::testing::WidgetOf(*window)->size(), QSize(150, 100));
     EXPECT_EQ(rb::testing::FrameWidgetOf(*window)->size(), QSize(150, 100));
 }

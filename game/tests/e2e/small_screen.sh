@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # A screen smaller than the main window (1000 x 800 below its menu bar), as
-# most laptops have, under openbox: the program scales itself down to fit.
-# The whole main window, its title bar and menu bar included, lies inside the
-# screen; typing on the welcome sheet before any click goes into its number
-# box; one item is served by a click on the basket and dragged onto the box
-# of its group, at the places where the scaled board shows them; the end
-# window comes up inside the screen too.
+# most laptops have, under openbox (or the window manager E2E_WINDOW_MANAGER
+# names): the program scales the main window down to fit. The whole main
+# window, its title bar and menu bar included, lies inside the screen; typing
+# on the welcome sheet before any click goes into its number box; one item is
+# served by a click on the basket and dragged onto the box of its group, at
+# the places where the scaled board shows them; the end window comes up inside
+# the screen too, at full size.
 #
 # Usage: small_screen.sh <bundle folder> <FoodMatch program> <folder for the screenshots>
 #                        <WritePreferences program> <screen size, as 1366x768>
@@ -20,14 +21,15 @@ size=$5
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../../../testsupport/e2e.sh"
 source "$here/board.sh"
-require_tools Xvfb openbox xdotool xwininfo xprop import convert awk
+manager=${E2E_WINDOW_MANAGER:-openbox}
+require_tools Xvfb "$manager" xdotool xwininfo xprop import convert awk
 
 mkdir -p "$shots"
 rm -f "$shots"/*.png "$shots"/scale.txt
 home="$work/home"
 
 start_xvfb "$size"
-E2E_WINDOW_MANAGER=openbox start_window_manager
+E2E_WINDOW_MANAGER=$manager start_window_manager
 
 # Saved preferences, so that the editor does not open.
 mkdir -p "$home/.config"
@@ -90,4 +92,5 @@ sleep 0.5
 shot 06-end
 [ "$(look 06-end 463 71 74 64)" != "$score" ] || fail "$key dropped on box $target, but the score did not change"
 expect_on_screen "$end" "the end window"
-echo "one item played on a $size screen at scale $scale; screenshots in $shots"
+[ "$win_w" -eq 298 ] || fail "the end window is $win_w pixels wide, not 298: it fits the screen, but is not at full size"
+echo "one item played on a $size screen under $manager at scale $scale; screenshots in $shots"
