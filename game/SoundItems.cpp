@@ -42,6 +42,14 @@ void InitSounds()
         item->Init();
 }
 
+std::vector<const char*> SoundFiles()
+{
+    std::vector<const char*> files;
+    for (const SoundItem* item : allItems)
+        files.push_back(item->FileName());
+    return files;
+}
+
 void ReleaseSounds()
 {
     for (SoundItem* item : allItems)
