@@ -9,8 +9,10 @@
 // looked at, never its contents, so that the start stays quick.
 class InstallCheck {
 public:
-    // Looks at the files now, and once the windows of the start-up are shown,
-    // shows one message box when any of them is missing, unreadable or empty: it names the resources folder and the
-    // first ten such files (the pictures, then the sounds, then the font) and says that reinstalling the game mends it.
+    // Looks at the files now and, once the start-up's windows are shown,
+    // shows one message box when any of them is missing, unreadable or
+    // empty: it names the resources folder and the first ten such files (the
+    // pictures, then the sounds, then the font) and says that reinstalling
+    // the game mends it.
     static void Tell(const rb::FolderItem& font);
 };

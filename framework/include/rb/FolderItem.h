@@ -28,9 +28,9 @@ public:
     // The entry of that name in this folder, existing or not. In the bundle's
     // folders (the one two levels above the executable and all within it),
     // where no entry has exactly that name, the one entry whose name matches
-    // without regard to case; elsewhere, the preferences folder included, the
-    // exact name only. Nil for a name that is not one entry ("", ".", "..",
-    // one with "/").
+    // without regard to the case of its ASCII letters (in every locale);
+    // elsewhere, the preferences folder included, the exact name only. Nil
+    // for a name that is not one entry ("", ".", "..", one with "/").
     Ref<FolderItem> Child(const std::string& name) const;
 
     // A stream on the existing regular file, read-only or for reading and
