@@ -40,8 +40,10 @@ void PrepareEnvironment()
     qputenv("HOME", path);
     qputenv("XDG_CONFIG_HOME", path);
     qputenv("XDG_DATA_HOME", path);
-    const auto prefs = rb::New<rb::FolderItem>(std::filesystem::path(path.toStdString()) / PreferencesFile::Name);
-    if (!PreferencesFile::Create(*prefs, {.ratio = 0.5, .preferred = true, .quiet = true}))
+    const auto prefs = rb::New<rb::FolderItem>(std::filesystem::path(path.toStdString()) / PreferencesFile::kName);
+    const auto stream = PreferencesFile::OpenForWriting(*prefs);
+    if (stream.IsNil() ||
+        PreferencesFile::WriteAndClose(*stream, {.ratio = 0.5, .preferred = true, .quiet = true}) != 0)
         throw std::runtime_error("cannot write the benchmark's preferences file");
 }
 

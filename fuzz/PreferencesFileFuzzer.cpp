@@ -22,7 +22,9 @@ bool Same(const PreferencesFile::Values& a, const PreferencesFile::Values& b)
 void WriteAndReadAgain(const PreferencesFile::Values& values)
 {
     const auto copy = rb::New<rb::FolderItem>(rbfuzz::WriteFile({}, "NubrelloPrefsCopy"));
-    rbfuzz::Require(PreferencesFile::Create(*copy, values), "the writer could not write the values read");
+    const rb::Ref<rb::BinaryStream> written = PreferencesFile::OpenForWriting(*copy);
+    rbfuzz::Require(!written.IsNil() && PreferencesFile::WriteAndClose(*written, values) == 0,
+                    "the writer could not write the values read");
     const rb::Ref<rb::BinaryStream> stream = copy->OpenAsBinaryFile(false);
     rbfuzz::Require(!stream.IsNil() && stream->Length() == PreferencesFile::kLength, "the writer wrote no ten bytes");
     const auto again = PreferencesFile::Read(*stream);
@@ -45,7 +47,7 @@ std::optional<PreferencesFile::Values> ReadAsTheGameDoes(rb::BinaryStream& strea
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::span<const std::uint8_t> bytes(data, size);
-    const auto file = rb::New<rb::FolderItem>(rbfuzz::WriteFile(bytes, PreferencesFile::Name));
+    const auto file = rb::New<rb::FolderItem>(rbfuzz::WriteFile(bytes, PreferencesFile::kName));
     const rb::Ref<rb::BinaryStream> stream = file->OpenAsBinaryFile(false);
     rbfuzz::Require(!stream.IsNil(), "the written file does not open");
     rbfuzz::Require(stream->Length() == static_cast<std::int64_t>(size), "Length is not the file's size");

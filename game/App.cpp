@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "InstallCheck.h"
 #include "Module1.h"
 #include "PluginEntrypoints.h"
 #include "PreferencesFile.h"
@@ -9,10 +10,16 @@
 
 namespace {
 
-void ActivateFont(const App& app)
+// "Kidprint Regular.scr" in the child "resources" of the folder two levels
+// above the executable.
+rb::Ref<rb::FolderItem> FontFile(const App& app)
 {
     const rb::Ref<rb::FolderItem> resources = app.ExecutableFile()->Parent()->Parent()->Child("resources");
-    const rb::Ref<rb::FolderItem> font = resources->Child("Kidprint Regular.scr");
+    return resources->Child("Kidprint Regular.scr");
+}
+
+void ActivateFont(const rb::Ref<rb::FolderItem>& font)
+{
     const std::int32_t status = FontActivateKWX(font, true);
     (void)status; // the game goes on whether or not the font could be activated
 }
@@ -37,7 +44,9 @@ void ReadPreferences(App& app)
 
 void App::Event_Open()
 {
-    ActivateFont(*this);
+    const rb::Ref<rb::FolderItem> font = FontFile(*this);
+    InstallCheck::Tell(*font);
+    ActivateFont(font);
     Module1::dodict();
     ReadPreferences(*this);
     if (!preferred)

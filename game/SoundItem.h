@@ -9,6 +9,7 @@ public:
     explicit SoundItem(const char* fileName) : fileName_(fileName) {}
 
     rb::Ref<rb::Sound> Get();
+    const char* FileName() const { return fileName_; }
     void Release();
 
 private:

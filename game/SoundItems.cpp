@@ -36,6 +36,14 @@ rb::Ref<rb::Sound> pop()
     return popItem.Get();
 }
 
+std::vector<const char*> SoundFiles()
+{
+    std::vector<const char*> files;
+    for (const SoundItem* item : kAllItems)
+        files.push_back(item->FileName());
+    return files;
+}
+
 void ReleaseSounds()
 {
     for (SoundItem* item : kAllItems)

@@ -5,7 +5,7 @@
 rb::Ref<rb::FolderItem> PreferencesFile::Item()
 {
     const rb::Ref<rb::FolderItem> folder = rb::SpecialFolder::Preferences();
-    return folder.IsNil() ? folder : folder->Child(Name);
+    return folder.IsNil() ? folder : folder->Child(kName);
 }
 
 std::optional<PreferencesFile::Values> PreferencesFile::Read(rb::BinaryStream& stream)
@@ -19,20 +19,17 @@ std::optional<PreferencesFile::Values> PreferencesFile::Read(rb::BinaryStream& s
     return values;
 }
 
-void PreferencesFile::Write(rb::BinaryStream& stream, const Values& values)
+rb::Ref<rb::BinaryStream> PreferencesFile::OpenForWriting(const rb::FolderItem& file)
+{
+    return file.Exists() ? file.OpenAsBinaryFile(true) : file.CreateBinaryFile(kFileType);
+}
+
+int PreferencesFile::WriteAndClose(rb::BinaryStream& stream, const Values& values)
 {
     stream.Position(0);
     stream.WriteDouble(values.ratio);
     stream.WriteBoolean(values.preferred);
     stream.WriteBoolean(values.quiet);
-}
-
-bool PreferencesFile::Create(const rb::FolderItem& file, const Values& values)
-{
-    const rb::Ref<rb::BinaryStream> stream = file.CreateBinaryFile(FileType);
-    if (stream.IsNil())
-        return false;
-    Write(*stream, values);
-    stream->Close();
-    return stream->LastErrorCode() == 0;
+    stream.Close();
+    return stream.LastErrorCode();
 }

@@ -19,8 +19,8 @@ public:
         bool quiet = false;
     };
 
-    static constexpr const char* Name = "NubrelloPrefs";
-    static constexpr const char* FileType = "NBstream"; // given to a new file
+    static constexpr const char* kName = "NubrelloPrefs";
+    static constexpr const char* kFileType = "NBstream"; // given to a new file
     static constexpr std::int64_t kLength = 10;
 
     // The file in the user's preferences folder, existing or not; nil when
@@ -30,10 +30,16 @@ public:
     // The values from the stream's position; none when fewer than ten bytes
     // follow it.
     static std::optional<Values> Read(rb::BinaryStream& stream);
-    // The values from the start of the stream on.
-    static void Write(rb::BinaryStream& stream, const Values& values);
 
-    // A new file at that place holding the values and nothing else; false
-    // when it could not be made, written whole or closed.
-    static bool Create(const rb::FolderItem& file, const Values& values);
+    // The editor's writer, in two steps, so that the editor can tell an open
+    // that failed from a write that failed. First the file to write: an
+    // existing one opened for reading and writing, its contents intact, or a
+    // new one created with the file type; nil when neither can be done (the
+    // file's LastErrorCode says why).
+    static rb::Ref<rb::BinaryStream> OpenForWriting(const rb::FolderItem& file);
+    // Then the values over the start of the file, which reach it in one write
+    // as the stream closes: a save killed at any moment leaves the old ten
+    // bytes or the new ones, and a first save at worst an empty file, which
+    // reads as none. Returns the stream's LastErrorCode, 0 when all is written.
+    static int WriteAndClose(rb::BinaryStream& stream, const Values& values);
 };

@@ -123,27 +123,25 @@ void preferencewindow::PushButton1_Action()
     app->preferred = true;
     const rb::Ref<rb::FolderItem> file = PreferencesFile::Item();
     if (file.IsNil()) {
-        ReportUnsaved(PreferencesFile::Name, "the preferences folder cannot be made");
+        ReportUnsaved(PreferencesFile::kName, "the preferences folder cannot be made");
         return;
     }
     const bool existed = file->Exists();
-    const rb::Ref<rb::BinaryStream> stream =
-        existed ? file->OpenAsBinaryFile(true) : file->CreateBinaryFile(PreferencesFile::FileType);
+    const rb::Ref<rb::BinaryStream> stream = PreferencesFile::OpenForWriting(*file);
     Module1::ratio = TypedThreshold();
     if (stream.IsNil()) {
         ReportUnsaved(file->Path().string(), SystemReason(file->LastErrorCode()));
         return;
     }
     app->quiet = ControlNamed<rb::CheckBox>(*this, "checkmusic")->Value();
-    PreferencesFile::Write(*stream, {Module1::ratio, app->preferred, app->quiet});
-    stream->Close();
-    if (stream->LastErrorCode() == 0) {
+    const int writeError = PreferencesFile::WriteAndClose(*stream, {Module1::ratio, app->preferred, app->quiet});
+    if (writeError == 0) {
         Close();
         return;
     }
     if (!existed)
         file->Delete();
-    ReportUnsaved(file->Path().string(), SystemReason(stream->LastErrorCode()));
+    ReportUnsaved(file->Path().string(), SystemReason(writeError));
 }
 
 // The percentage typed, as a fraction, when the applause box is ticked.

@@ -2,6 +2,7 @@
 #include "rb/FolderItem.h"
 #include "rb/SpecialFolder.h"
 #include "rb/testing/TestBundle.h"
+#include "testsupport/ScopedLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,6 +84,41 @@ TEST_F(FilesTest, ChildPrefersTheExactNameAndRefusesAnAmbiguousFallback)
     rb::testing::OverrideExecutableFile({});
 }
 
+// The case-blind fallback folds the ASCII letters alone, the same in every
+// locale: under a Turkish one, where the C library lowers "I" to a dotless
+// "ı", "I" still matches "i", and no other letter folds.
+class CaseBlindLocaleTest : public FilesTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CaseBlindLocaleTest, ChildFoldsTheAsciiLettersAloneInEveryLocale)
+{
+    const rbtest::ScopedLocale locale(GetParam());
+    if (!locale.Active())
+        GTEST_SKIP() << "no locale " << GetParam() << " here, and localedef could not build it";
+    struct Asked {
+        const char* name;
+        bool found;
+    };
+    const Asked asks[] = {
+        {"Kidprint Regular.scr", true},       {"kidprint regular.scr", true},
+        {"KIDPRINT REGULAR.SCR", true},       {"kIDPRINT rEGULAR.sCR", true},
+        {"K\u0131dprint Regular.scr", false}, {"K\u0130DPR\u0130NT REGULAR.SCR", false},
+        {"Kidprint_Regular.scr", false},
+    };
+    rb::testing::OverrideExecutableFile(folder_ / "bin" / "Nubrello");
+    fs::create_directories(folder_ / "Resources");
+    WriteFile("Resources/Kidprint Regular.scr", "font");
+    const auto resources = Folder()->Child("Resources");
+    for (const auto& asked : asks) {
+        SCOPED_TRACE(asked.name);
+        const auto child = resources->Child(asked.name);
+        EXPECT_EQ(child->Path().filename() == "Kidprint Regular.scr", asked.found);
+        EXPECT_EQ(child->Exists(), asked.found);
+    }
+    rb::testing::OverrideExecutableFile({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CaseBlindLocaleTest, testing::Values("C", "tr_TR.UTF-8"));
+
 TEST_F(FilesTest, ChildIsOneEntryNeverAPath)
 {
     for (const char* name : {"", ".", "..", "a/b", "/etc"}) {
@@ -123,6 +160,89 @@ TEST_F(FilesTest, OverwriteFromTheStartKeepsALongerFilesTail)
     stream->WriteBoolean(true);
     stream->Close();
     EXPECT_EQ(ReadFile("prefs"), std::string("\0\0\0\0\0\0\0\0\x01\x01xx", 12));
+}
+
+// The write calls this thread has made so far, and the bytes they wrote, as
+// the kernel counts them.
+struct Writes {
+    long calls = -1;
+    long bytes = -1;
+};
+
+Writes WritesSoFar()
+{
+    std::ifstream io("/proc/thread-self/io");
+    std::map<std::string, long> counts;
+    std::string name;
+    for (long value; io >> name >> value;)
+        counts[name] = value;
+    if (!counts.contains("syscw:"))
+        return {};
+    return {counts["syscw:"], counts["wchar:"]};
+}
+
+struct OneWriteCase {
+    const char* what;
+    const char* before; // nullptr: no file
+    std::string after;
+};
+
+// A record written and closed reaches the file in one write, at the close: a
+// program killed while it writes leaves the old record or the new one, never
+// the start of one with the end of the other.
+TEST_F(FilesTest, AWrittenRecordReachesTheFileInOneWriteAtTheClose)
+{
+    if (WritesSoFar().calls < 0)
+        GTEST_SKIP() << "this kernel counts no write calls (/proc/thread-self/io)";
+    const std::string record("\x3f\xe0\0\0\0\0\0\0\x01\x01", 10);
+    const OneWriteCase cases[] = {
+        {"a new file", nullptr, record},
+        {"an older record", "\x3f\xd0\0\0\0\0\0\0\x01\x00", record},
+        {"a longer file", "0123456789tail", record + "tail"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(folder_ / "prefs");
+        if (c.before != nullptr)
+            WriteFile("prefs", c.before);
+        const auto file = Folder()->Child("prefs");
+        const auto stream = c.before ? file->OpenAsBinaryFile(true) : file->CreateBinaryFile("NBstream");
+        ASSERT_FALSE(stream.IsNil());
+        const Writes start = WritesSoFar();
+        stream->Position(0);
+        stream->WriteDouble(0.5);
+        stream->WriteBoolean(true);
+        stream->WriteBoolean(true);
+        const Writes written = WritesSoFar();
+        stream->Close();
+        const Writes closed = WritesSoFar();
+        EXPECT_EQ(written.calls - start.calls, 0) << "written before the close";
+        EXPECT_EQ(closed.calls - written.calls, 1);
+        EXPECT_EQ(closed.bytes - written.bytes, 10);
+        EXPECT_EQ(stream->LastErrorCode(), 0);
+        EXPECT_EQ(ReadFile("prefs"), c.after);
+    }
+}
+
+// What the stream holds back is still its own: it reads and measures it, and
+// values written out of order each reach their place.
+TEST_F(FilesTest, AStreamReadsAndMeasuresWhatItHoldsBeforeTheClose)
+{
+    const auto stream = Folder()->Child("prefs")->CreateBinaryFile("NBstream");
+    stream->Position(8);
+    stream->WriteBoolean(true);
+    stream->Position(0);
+    stream->WriteDouble(0.5);
+    EXPECT_EQ(stream->Length(), 9);
+    stream->WriteBoolean(false);
+    stream->WriteBoolean(true);
+    EXPECT_EQ(stream->Length(), 10);
+    stream->Position(0);
+    EXPECT_EQ(stream->ReadDouble(), 0.5);
+    EXPECT_FALSE(stream->ReadBoolean());
+    EXPECT_TRUE(stream->ReadBoolean());
+    stream->Close();
+    EXPECT_EQ(ReadFile("prefs"), std::string("\x3f\xe0\0\0\0\0\0\0\x00\x01", 10));
 }
 
 TEST_F(FilesTest, ReadPastTheEndGivesZeroAndMarksTheEnd)
@@ -240,6 +360,35 @@ TEST_F(FilesTest, OpenGivesNilForWhatIsNoReadableFile)
         EXPECT_TRUE(Folder()->Child("locked")->OpenAsBinaryFile(false).IsNil());
     }
     EXPECT_TRUE(Folder()->Child("folder")->CreateBinaryFile("NBstream").IsNil());
+}
+
+struct NoFileCase {
+    const char* what;
+    fs::path place;
+    int error;
+};
+
+// What is no regular file opens as nothing, at once: a FIFO with no writer
+// would hold a plain open for good.
+TEST_F(FilesTest, WhatIsNoRegularFileOpensAsNothingWithoutWaiting)
+{
+    ASSERT_EQ(mkfifo((folder_ / "fifo").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder_ / "zero");
+    const NoFileCase cases[] = {
+        {"a FIFO", folder_ / "fifo", ENOTSUP},
+        {"a link to a device", folder_ / "zero", ENOTSUP},
+        {"a link loop", folder_ / "loop", ELOOP},
+    };
+    fs::create_symlink(folder_ / "loop", folder_ / "loop");
+    for (const auto& c : cases) {
+        for (const bool writable : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (writable ? ", for writing" : ", read-only"));
+            const auto item = rb::New<rb::FolderItem>(c.place);
+            EXPECT_TRUE(item->OpenAsBinaryFile(writable).IsNil());
+            EXPECT_EQ(item->LastErrorCode(), c.error);
+        }
+    }
+    EXPECT_EQ(fs::status(folder_ / "fifo").type(), fs::file_type::fifo);
 }
 
 TEST_F(FilesTest, PreferencesIsTheConfigurationFolderMadeOnDemand)

@@ -67,7 +67,7 @@ void GameFixture::RemoveResource(const std::string& name) const
 
 fs::path GameFixture::PreferencesFile() const
 {
-    return fs::path(std::getenv("XDG_CONFIG_HOME")) / ::PreferencesFile::Name;
+    return fs::path(std::getenv("XDG_CONFIG_HOME")) / ::PreferencesFile::kName;
 }
 
 void GameFixture::WritePreferencesBytes(const std::string& bytes) const
@@ -77,5 +77,7 @@ void GameFixture::WritePreferencesBytes(const std::string& bytes) const
 
 void GameFixture::WritePreferences(double ratio, bool preferred, bool quiet) const
 {
-    ASSERT_TRUE(::PreferencesFile::Create(*rb::New<rb::FolderItem>(PreferencesFile()), {ratio, preferred, quiet}));
+    const auto stream = ::PreferencesFile::OpenForWriting(*rb::New<rb::FolderItem>(PreferencesFile()));
+    ASSERT_FALSE(stream.IsNil());
+    ASSERT_EQ(::PreferencesFile::WriteAndClose(*stream, {ratio, preferred, quiet}), 0);
 }

@@ -24,6 +24,7 @@ protected:
     void RemoveResource(const std::string& name) const;
     std::filesystem::path PreferencesFile() const;
     void WritePreferencesBytes(const std::string& bytes) const;
+    // Through the editor's own writer, over the start of an existing file.
     void WritePreferences(double ratio, bool preferred, bool quiet) const;
 
 private:

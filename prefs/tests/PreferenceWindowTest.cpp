@@ -20,6 +20,7 @@
 #include <iterator>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -364,7 +365,8 @@ const char* UnwritableFile(const fs::path& folder)
 {
     const fs::path file = folder / "NubrelloPrefs";
     fs::create_directories(folder);
-    ::PreferencesFile::Create(*rb::New<rb::FolderItem>(file), {.ratio = 0.25, .preferred = true});
+    ::PreferencesFile::WriteAndClose(*::PreferencesFile::OpenForWriting(*rb::New<rb::FolderItem>(file)),
+                                     {.ratio = 0.25, .preferred = true});
     if (geteuid() != 0) {
         fs::permissions(file, fs::perms::owner_read);
         return "Permission denied";
@@ -378,6 +380,20 @@ const char* FolderInPlaceOfTheFile(const fs::path& folder)
 {
     fs::create_directories(folder / "NubrelloPrefs");
     return "Is a directory";
+}
+
+// No regular file: it is never opened as one, and stays what it was.
+const char* FifoInPlaceOfTheFile(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    return mkfifo((folder / "NubrelloPrefs").c_str(), 0600) == 0 ? "Operation not supported" : nullptr;
+}
+
+const char* LinkToADeviceInPlaceOfTheFile(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    fs::create_symlink("/dev/zero", folder / "NubrelloPrefs");
+    return "Operation not supported";
 }
 
 const char* LinkIntoAMissingFolder(const fs::path& folder)
@@ -397,6 +413,10 @@ const FailedSaveCase kFailedSaves[] = {
      [](const fs::path& file) { return fs::is_directory(file) && fs::is_empty(file); }},
     {"a link into a missing folder", LinkIntoAMissingFolder, true, false,
      [](const fs::path& file) { return fs::is_symlink(file) && !fs::exists(file); }},
+    {"a FIFO in place of the file", FifoInPlaceOfTheFile, true, false,
+     [](const fs::path& file) { return fs::is_fifo(file); }},
+    {"a link to a device in place of the file", LinkToADeviceInPlaceOfTheFile, true, false,
+     [](const fs::path& file) { return fs::is_symlink(file) && fs::read_symlink(file) == "/dev/zero"; }},
 };
 
 // OK where the preferences cannot be saved, in a game started with the

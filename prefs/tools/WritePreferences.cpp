@@ -28,7 +28,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: WritePreferences <file> <ratio> <preferred 0|1> <quiet 0|1>\n");
         return 2;
     }
-    if (!PreferencesFile::Create(*rb::New<rb::FolderItem>(argv[1]), values)) {
+    const auto stream = PreferencesFile::OpenForWriting(*rb::New<rb::FolderItem>(argv[1]));
+    if (stream.IsNil() || PreferencesFile::WriteAndClose(*stream, values) != 0) {
         std::fprintf(stderr, "WritePreferences: cannot write %s\n", argv[1]);
         return 1;
     }

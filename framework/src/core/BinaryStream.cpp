@@ -1,5 +1,6 @@
 #include "rb/BinaryStream.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -34,11 +35,13 @@ void BinaryStream::Position(std::int64_t position) noexcept
 std::int64_t BinaryStream::Length() const
 {
     struct stat status {};
-    return fd_ >= 0 && fstat(fd_, &status) == 0 ? status.st_size : 0;
+    const std::int64_t stored = fd_ >= 0 && fstat(fd_, &status) == 0 ? status.st_size : 0;
+    return held_.empty() ? stored : std::max(stored, heldAt_ + static_cast<std::int64_t>(held_.size()));
 }
 
 bool BinaryStream::Read(unsigned char* bytes, std::size_t count)
 {
+    Flush();
     std::size_t done = 0;
     while (fd_ >= 0 && done < count) {
         const ssize_t got = pread(fd_, bytes + done, count - done, position_ + static_cast<std::int64_t>(done));
@@ -61,9 +64,20 @@ void BinaryStream::Write(const unsigned char* bytes, std::size_t count)
         Fail(EBADF);
         return;
     }
+    if (position_ != heldAt_ + static_cast<std::int64_t>(held_.size()))
+        Flush();
+    if (held_.empty())
+        heldAt_ = position_;
+    held_.insert(held_.end(), bytes, bytes + count);
+    position_ += static_cast<std::int64_t>(count);
+}
+
+void BinaryStream::Flush() noexcept
+{
     std::size_t done = 0;
-    while (done < count) {
-        const ssize_t put = pwrite(fd_, bytes + done, count - done, position_ + static_cast<std::int64_t>(done));
+    while (done < held_.size()) {
+        const ssize_t put =
+            pwrite(fd_, held_.data() + done, held_.size() - done, heldAt_ + static_cast<std::int64_t>(done));
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0) {
@@ -72,7 +86,7 @@ void BinaryStream::Write(const unsigned char* bytes, std::size_t count)
         }
         done += static_cast<std::size_t>(put);
     }
-    position_ += static_cast<std::int64_t>(done);
+    held_.clear();
 }
 
 double BinaryStream::ReadDouble()
@@ -107,6 +121,7 @@ void BinaryStream::WriteBoolean(bool value)
 
 void BinaryStream::Close() noexcept
 {
+    Flush();
     if (fd_ >= 0 && close(fd_) != 0 && errno != EINTR)
         Fail(errno);
     fd_ = -1;

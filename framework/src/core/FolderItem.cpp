@@ -1,12 +1,11 @@
 #include "rb/FolderItem.h"
 
+#include "core/AsciiCase.h"
 #include "graphics/QtPicture.h"
 #include "rb/Application.h"
 #include "rb/BinaryStream.h"
 #include "sound/SoundPlayer.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -26,25 +25,26 @@ bool IsOneEntryName(const std::string& name)
            name.find('\0') == std::string::npos;
 }
 
-bool SameWithoutCase(const std::string& a, const std::string& b)
-{
-    return std::ranges::equal(a, b,
-                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 // The one entry of the folder whose name matches without regard to case.
 std::optional<fs::path> EntryWithoutCase(const fs::path& folder, const std::string& name)
 {
     std::error_code error;
     std::optional<fs::path> match;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (!SameWithoutCase(entry.path().filename().string(), name))
+        if (!EqualsIgnoringAsciiCase(entry.path().filename().string(), name))
             continue;
         if (match)
             return std::nullopt;
         match = entry.path();
     }
     return match;
+}
+
+// Opens without waiting for a writer (a FIFO) or taking a terminal: what is no
+// regular file is then refused, never waited on.
+int OpenNeverBlocking(const fs::path& path, int flags)
+{
+    return open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
 }
 
 // The bundle's own folders, the one two levels above the executable and all
@@ -101,13 +101,12 @@ Ref<FolderItem> FolderItem::Child(const std::string& name) const
 
 Ref<BinaryStream> FolderItem::OpenAsBinaryFile(bool writable) const
 {
-    const int flags = (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC;
-    return StreamOn(open(path_.c_str(), flags), writable);
+    return StreamOn(OpenNeverBlocking(path_, writable ? O_RDWR : O_RDONLY), writable);
 }
 
 Ref<BinaryStream> FolderItem::CreateBinaryFile(const std::string& fileType) const
 {
-    const int fd = open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = OpenNeverBlocking(path_, O_RDWR | O_CREAT | O_TRUNC);
     const int openError = errno;
     if (fd >= 0)
         fsetxattr(fd, "user.rb.filetype", fileType.data(), fileType.size(), 0);
@@ -120,8 +119,8 @@ void FolderItem::Delete() const
     lastError_ = remove(path_.c_str()) == 0 ? 0 : errno;
 }
 
-// A stream on the descriptor when it is a regular file's; errno says why not
-// when the open failed.
+// A stream on the descriptor when it is a regular file's, its reads and writes
+// then waiting as a file's do; errno says why not when the open failed.
 Ref<BinaryStream> FolderItem::StreamOn(int fd, bool writable) const
 {
     struct stat status {};
@@ -130,10 +129,11 @@ Ref<BinaryStream> FolderItem::StreamOn(int fd, bool writable) const
         return {};
     }
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        lastError_ = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        lastError_ = S_ISDIR(status.st_mode) ? EISDIR : ENOTSUP;
         close(fd);
         return {};
     }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     lastError_ = 0;
     return New<BinaryStream>(fd, writable);
 }

@@ -1,6 +1,7 @@
 #include "rb/Runtime.h"
 
 #include "core/ApplicationOpen.h"
+#include "core/DisplayRequired.h"
 #include "core/ExitGuard.h"
 #include "core/ScreenFit.h"
 #include "graphics/PicturePrefetch.h"
@@ -56,7 +57,7 @@ void RuntimeInit(int& argc, char** argv, LargestWindow largest)
     if (QApplication::instance() == nullptr) {
         // fontconfig loads while Qt connects to the display; the first text needs it.
         platform::StartFontConfiguration();
-        State().qtApplication = std::make_unique<QApplication>(argc, argv);
+        State().qtApplication = NewQtApplication(argc, argv);
         platform::AwaitFontConfiguration();
         FitToScreen(largest);
     }

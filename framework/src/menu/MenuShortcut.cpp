@@ -1,5 +1,6 @@
 #include "menu/MenuShortcut.h"
 
+#include "core/AsciiCase.h"
 #include "window/WindowLog.h"
 
 #include <QStringList>
@@ -21,7 +22,7 @@ QKeySequence ShortcutFromText(std::string_view text)
     for (const QString& part : parts) {
         bool known = false;
         for (const auto& [name, modifier] : modifiers)
-            if (part.trimmed().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+            if (EqualsIgnoringAsciiCase(part.trimmed().toStdString(), name)) {
                 held |= modifier;
                 known = true;
             }

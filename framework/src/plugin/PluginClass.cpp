@@ -1,7 +1,8 @@
 #include "plugin/PluginClass.h"
 
+#include "core/AsciiCase.h"
+
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 namespace rb {
@@ -12,12 +13,6 @@ constexpr std::uintptr_t kMaxInstanceDataSize = 1 << 20;
 const char* TextAt(std::uintptr_t word)
 {
     return reinterpret_cast<const char*>(word);
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 bool TableIsSane(std::uintptr_t table, std::uintptr_t count, const std::string& what, std::string& refusal)
@@ -57,7 +52,7 @@ std::string PropertyFault(const RbPropertyRecord& record, std::uintptr_t dataSiz
         return "has no getter";
     if (record.getter != RB_STANDARD_GETTER)
         return {};
-    if (!EqualsIgnoringCase(TextAt(record.type), "integer"))
+    if (!EqualsIgnoringAsciiCase(TextAt(record.type), "integer"))
         return "uses the standard getter but is not an Integer";
     if (record.valueOffset > dataSize || dataSize - record.valueOffset < sizeof(std::int32_t))
         return "is read past the " + std::to_string(dataSize) + " bytes of instance data";
@@ -105,12 +100,12 @@ std::uintptr_t FunctionOf(const std::vector<PluginMethodEntry>& methods, std::st
 
 bool PluginProperty::IsInteger() const
 {
-    return EqualsIgnoringCase(type, "integer");
+    return EqualsIgnoringAsciiCase(type, "integer");
 }
 
 bool PluginProperty::IsString() const
 {
-    return EqualsIgnoringCase(type, "string");
+    return EqualsIgnoringAsciiCase(type, "string");
 }
 
 std::shared_ptr<const PluginClass> PluginClass::FromRecord(const RbClassDefinition* record, std::string& refusal)

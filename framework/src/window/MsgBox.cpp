@@ -8,10 +8,12 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace rb {
+namespace {
 
-void MsgBox(const std::string& text)
+void ShowBox(const std::string& text)
 {
     // A transient child of the window it is shown over, so that the window
     // manager keeps it above that window.
@@ -23,6 +25,18 @@ void MsgBox(const std::string& text)
     QObject::connect(box, &QDialog::finished,
                      [before = QPointer<QWidget>(QApplication::focusWidget())] { focus::GiveBack(before); });
     box->show();
+}
+
+} // namespace
+
+void MsgBox(const std::string& text)
+{
+    // Windows made but not up yet (the start-up's, which appear at the end of
+    // the event that opens them) would come up over it: it follows them.
+    if (!windows::FrontShown(nullptr) && !windows::FrontToBack().empty())
+        QTimer::singleShot(0, [text] { ShowBox(text); });
+    else
+        ShowBox(text);
 }
 
 } // namespace rb

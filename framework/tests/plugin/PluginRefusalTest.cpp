@@ -4,6 +4,7 @@
 
 #include "rb/PluginABI.h"
 #include "rb/PluginHost.h"
+#include "testsupport/ScopedLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -86,5 +87,48 @@ TEST_F(PluginRefusalTest, AMissingFolderLoadsNothingAndSaysNothing)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(rb::LoadedPlugins().size(), before.size());
 }
+
+struct PropertyTypeCase {
+    const char* type;
+    bool integer;
+};
+
+// A property's type is matched without regard to the case of its ASCII
+// letters alone, in every locale: under a Turkish one, where the C library
+// lowers "I" to a dotless "ı", the font plug-in's "Integer" properties were
+// refused.
+class PropertyTypeTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(PropertyTypeTest, AnIntegerPropertyIsOneWhateverTheCaseOfItsAsciiLetters)
+{
+    const rbtest::ScopedLocale locale(GetParam());
+    if (!locale.Active())
+        GTEST_SKIP() << "no locale " << GetParam() << " here, and localedef could not build it";
+    const PropertyTypeCase cases[] = {
+        {"Integer", true},       {"INTEGER", true},       {"integer", true},
+        {"\u0130nteger", false}, {"\u0131nteger", false}, {"Integers", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        RbPropertyRecord property{};
+        property.name = reinterpret_cast<std::uintptr_t>("Handle");
+        property.type = reinterpret_cast<std::uintptr_t>(c.type);
+        property.getter = RB_STANDARD_GETTER;
+        RbClassDefinition record{};
+        record.version = RB_PLUGIN_RECORD_VERSION;
+        record.name = reinterpret_cast<std::uintptr_t>("HandleTest");
+        record.instanceDataSize = 4;
+        record.properties = reinterpret_cast<std::uintptr_t>(&property);
+        record.propertyCount = 1;
+        std::string refusal;
+        const auto described = rb::testing::ReadClassRecord(&record, refusal);
+        ASSERT_EQ(described != nullptr, c.integer) << refusal;
+        if (described) {
+            EXPECT_EQ(rb::IntegerProperty(rb::testing::NewPluginObject(described), "Handle"), 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, PropertyTypeTest, testing::Values("C", "tr_TR.UTF-8"));
 
 } // namespace

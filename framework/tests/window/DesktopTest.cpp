@@ -298,6 +298,25 @@ TEST_F(DesktopTest, AWindowShownBeforeTheWindowItBelongsToFollowsIt)
     EXPECT_FALSE(hidden->Visible()) << "hidden while it waited";
 }
 
+// A message box asked for before the start-up's main window has appeared
+// (the game's word on a broken install) comes up after it, its transient
+// child, instead of being buried under it.
+TEST_F(DesktopTest, AMessageBoxAskedForBeforeTheMainWindowAppearsFollowsIt)
+{
+    auto main = rb::New<TestWindow>("Main.Main");
+    main->layout = [](TestWindow& w) {
+        rb::SetProperties(rb::Ref<TestWindow>(&w), rb::PropertyList().Boolean("Visible", true).Bytes());
+    };
+    main->Constructor();
+    rb::MsgBox("Some files are missing.");
+    EXPECT_EQ(MessageBox(), nullptr) << "not before the main window";
+    ProcessEvents();
+    EXPECT_TRUE(main->Visible());
+    ASSERT_NE(MessageBox(), nullptr);
+    EXPECT_EQ(MessageBox()->windowHandle()->transientParent(), Native(main));
+    MessageBox()->accept();
+}
+
 TEST_F(DesktopTest, ShowingAWindowOrSheetFocusesItsFirstControlThatTakesText)
 {
     const auto controls = [](TestWindow& w) {

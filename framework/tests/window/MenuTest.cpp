@@ -7,6 +7,7 @@
 #include "rb/Runtime.h"
 #include "rb/TextField.h"
 #include "rb/testing/QtAccess.h"
+#include "testsupport/ScopedLocale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,6 +110,35 @@ TEST(MenuShortcut, TextGivesTheKeySequence)
         EXPECT_EQ(rb::testing::ShortcutFromText(c.text), c.sequence);
     }
 }
+
+// Modifier names match without regard to the case of their ASCII letters
+// alone, in every locale: "SHIFT" is Shift under a Turkish one too, and a
+// long s is no s.
+class MenuShortcutLocale : public testing::TestWithParam<const char*> {};
+
+TEST_P(MenuShortcutLocale, ModifierNamesFoldTheAsciiLettersAlone)
+{
+    const rbtest::ScopedLocale locale(GetParam());
+    if (!locale.Active())
+        GTEST_SKIP() << "no locale " << GetParam() << " here, and localedef could not build it";
+    struct Case {
+        const char* text;
+        QKeySequence sequence;
+    };
+    const Case cases[] = {
+        {"SHIFT+CMD+I", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I)},
+        {"shift+option+i", QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_I)},
+        {"ShIfT+CONTROL+X", QKeySequence(Qt::SHIFT | Qt::META | Qt::Key_X)},
+        {"\u017Fhift+Cmd+N", QKeySequence()},
+        {"SH\u0130FT+Cmd+N", QKeySequence()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(rb::testing::ShortcutFromText(c.text), c.sequence);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, MenuShortcutLocale, testing::Values("C", "tr_TR.UTF-8"));
 
 TEST_F(MenuTest, WindowShowsItsMenuBarWithTextsShortcutsAndSeparators)
 {
