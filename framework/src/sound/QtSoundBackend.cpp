@@ -4,11 +4,18 @@
 
 #include <QAudio>
 #include <QAudioDevice>
+#include <QAudioFormat>
 #include <QAudioOutput>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QFile>
 #include <QMediaDevices>
 #include <QMediaPlayer>
-#include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <limits>
 
 Q_LOGGING_CATEGORY(rbSound, "rb.sound")
 
@@ -26,19 +33,64 @@ float LinearVolume(std::int32_t volume)
                                  QAudio::LinearVolumeScale);
 }
 
+// The samples of a WAV file, as far as they can be read.
+QByteArray ReadSamples(const std::filesystem::path& path, const PcmLayout& layout)
+{
+    QFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(static_cast<qint64>(layout.offset))) {
+        qCWarning(rbSound, "sound '%s': cannot be read: %s", path.filename().c_str(),
+                  qUtf8Printable(file.errorString()));
+        return {};
+    }
+    QByteArray samples = file.read(static_cast<qint64>(layout.bytes));
+    samples.truncate(samples.size() - samples.size() % (2 * layout.channels));
+    return samples;
+}
+
+// Plays a WAV file's samples through an audio sink of its own. The sink's
+// stream stays open until the whole sound has been heard: Qt's sound effect
+// closes it as soon as the last samples are handed over, which drops what the
+// device still holds (a sound shorter than that is never heard at all).
 class EffectPlayer : public SoundPlayer {
 public:
-    explicit EffectPlayer(const std::filesystem::path& path) { effect_.setSource(UrlOf(path)); }
+    EffectPlayer(const std::filesystem::path& path, const PcmLayout& layout)
+        : samples_(ReadSamples(path, layout)), source_(&samples_),
+          sink_(QMediaDevices::defaultAudioOutput(), Format(layout))
+    {
+        source_.open(QIODevice::ReadOnly);
+        release_.setSingleShot(true);
+        QObject::connect(&release_, &QTimer::timeout, [this] { sink_.stop(); });
+    }
 
     void Play(std::int32_t volume) override
     {
-        effect_.setVolume(LinearVolume(volume));
-        effect_.stop();
-        effect_.play();
+        sink_.stop();
+        sink_.setVolume(LinearVolume(volume));
+        source_.seek(0);
+        sink_.start(&source_);
+        // What the sink holds back is played within its buffer's time.
+        const qint64 bytesPerSecond = qint64{sink_.format().bytesPerFrame()} * sink_.format().sampleRate();
+        const qint64 heardMs = (samples_.size() + sink_.bufferSize()) * 1000 / bytesPerSecond + kReleaseMarginMs;
+        release_.start(static_cast<int>(std::min<qint64>(heardMs, std::numeric_limits<int>::max())));
     }
 
 private:
-    QSoundEffect effect_;
+    // Time for the device to catch up with the stream, a busy machine included.
+    static constexpr int kReleaseMarginMs = 1000;
+
+    static QAudioFormat Format(const PcmLayout& layout)
+    {
+        QAudioFormat format;
+        format.setSampleFormat(QAudioFormat::Int16);
+        format.setChannelCount(static_cast<int>(layout.channels));
+        format.setSampleRate(static_cast<int>(layout.rate));
+        return format;
+    }
+
+    QByteArray samples_;
+    QBuffer source_;
+    QAudioSink sink_;
+    QTimer release_;
 };
 
 class MusicPlayer : public SoundPlayer {
@@ -68,9 +120,9 @@ private:
 
 class QtSoundBackend : public SoundBackend {
 public:
-    std::unique_ptr<SoundPlayer> MakeEffectPlayer(const std::filesystem::path& path) override
+    std::unique_ptr<SoundPlayer> MakeEffectPlayer(const std::filesystem::path& path, const PcmLayout& layout) override
     {
-        return std::make_unique<EffectPlayer>(path);
+        return std::make_unique<EffectPlayer>(path, layout);
     }
 
     std::unique_ptr<SoundPlayer> MakeMusicPlayer(const std::filesystem::path& path) override

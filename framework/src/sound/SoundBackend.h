@@ -13,7 +13,8 @@ namespace rb {
 class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
-    virtual std::unique_ptr<SoundPlayer> MakeEffectPlayer(const std::filesystem::path& path) = 0;
+    virtual std::unique_ptr<SoundPlayer> MakeEffectPlayer(const std::filesystem::path& path,
+                                                          const PcmLayout& layout) = 0;
     virtual std::unique_ptr<SoundPlayer> MakeMusicPlayer(const std::filesystem::path& path) = 0;
     virtual bool HasAudioOutput() = 0;
 };

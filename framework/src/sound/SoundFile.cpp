@@ -1,8 +1,9 @@
 #include "sound/SoundPlayer.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace rb {
@@ -36,35 +37,44 @@ std::uint32_t Little32(const std::string& bytes, std::size_t at)
     return Little16(bytes, at) | Little16(bytes, at + 2) << 16;
 }
 
-bool IsPcm16Format(const std::string& head, std::size_t at, std::uint32_t size)
+// The channels and rate of a 16-bit PCM format chunk; nothing for another format.
+std::optional<PcmLayout> Pcm16Format(const std::string& head, std::size_t at, std::uint32_t size)
 {
     if (size < 16)
-        return false;
+        return std::nullopt;
     const std::uint32_t channels = Little16(head, at + 2);
     const std::uint32_t rate = Little32(head, at + 4);
-    return Little16(head, at) == 1 && channels >= 1 && channels <= 2 && rate >= 1000 && rate <= 192000 &&
-           Little16(head, at + 12) == channels * 2 && Little16(head, at + 14) == 16;
+    if (Little16(head, at) != 1 || channels < 1 || channels > 2 || rate < 1000 || rate > 192000 ||
+        Little16(head, at + 12) != channels * 2 || Little16(head, at + 14) != 16)
+        return std::nullopt;
+    return PcmLayout{channels, rate};
 }
 
-// A RIFF WAVE file with a 16-bit PCM format chunk and then some sample data.
-bool IsPcm16Wav(const std::string& head, std::uintmax_t fileSize)
+// A RIFF WAVE file with a 16-bit PCM format chunk and then some sample data,
+// which ends at the file's end when its chunk claims more.
+std::optional<PcmLayout> Pcm16WavLayout(const std::string& head, std::uintmax_t fileSize)
 {
     if (head.size() < 12 || head.compare(0, 4, "RIFF") != 0 || head.compare(8, 4, "WAVE") != 0)
-        return false;
-    bool format = false;
+        return std::nullopt;
+    std::optional<PcmLayout> layout;
     for (std::size_t at = 12; at + 8 <= head.size();) {
         const std::uint32_t size = Little32(head, at + 4);
         const std::size_t body = at + 8;
-        if (head.compare(at, 4, "data") == 0)
-            return format && size >= 2 && body + 2 <= fileSize;
+        if (head.compare(at, 4, "data") == 0) {
+            if (!layout || size < 2 || body + 2 > fileSize)
+                return std::nullopt;
+            layout->offset = body;
+            layout->bytes = std::min<std::uintmax_t>(size, fileSize - body);
+            return layout;
+        }
         if (head.compare(at, 4, "fmt ") == 0) {
-            if (body + 16 > head.size() || !IsPcm16Format(head, body, size))
-                return false;
-            format = true;
+            layout = body + 16 <= head.size() ? Pcm16Format(head, body, size) : std::nullopt;
+            if (!layout)
+                return std::nullopt;
         }
         at = body + size + (size & 1);
     }
-    return false;
+    return std::nullopt;
 }
 
 bool IsLayer3FrameHeader(const std::string& header)
@@ -108,8 +118,8 @@ Ref<Sound> LoadSound(const std::filesystem::path& path)
         return {};
     }
     const std::string head = ReadAt(file, 0, kWavHeadBytes);
-    if (IsPcm16Wav(head, size))
-        return New<Sound>(name, MakeEffectPlayer(path));
+    if (const std::optional<PcmLayout> layout = Pcm16WavLayout(head, size))
+        return New<Sound>(name, MakeEffectPlayer(path, *layout));
     if (head.compare(0, 4, "RIFF") != 0 && IsMp3(file))
         return New<Sound>(name, MakeMusicPlayer(path));
     qCWarning(rbSound, "sound '%s': not a 16-bit PCM WAV or an MP3 file", name.c_str());

@@ -9,36 +9,36 @@ Q_LOGGING_CATEGORY(rbSound, "rb.sound")
 namespace rb {
 namespace {
 
-using MakePlayer = std::unique_ptr<SoundPlayer> (SoundBackend::*)(const std::filesystem::path&);
+using MakePlayer = std::function<std::unique_ptr<SoundPlayer>(SoundBackend&)>;
 
 // Plays through the back end's player, made at the first play.
 class DeferredPlayer : public SoundPlayer {
 public:
-    DeferredPlayer(std::filesystem::path path, MakePlayer make) : path_(std::move(path)), make_(make) {}
+    explicit DeferredPlayer(MakePlayer make) : make_(std::move(make)) {}
 
     void Play(std::int32_t volume) override
     {
         if (!player_)
-            player_ = std::invoke(make_, LoadedSoundBackend(), path_);
+            player_ = make_(*LoadedSoundBackend());
         player_->Play(volume);
     }
 
 private:
-    std::filesystem::path path_;
     MakePlayer make_;
     std::unique_ptr<SoundPlayer> player_;
 };
 
 } // namespace
 
-std::unique_ptr<SoundPlayer> MakeEffectPlayer(const std::filesystem::path& path)
+std::unique_ptr<SoundPlayer> MakeEffectPlayer(const std::filesystem::path& path, const PcmLayout& layout)
 {
-    return std::make_unique<DeferredPlayer>(path, &SoundBackend::MakeEffectPlayer);
+    return std::make_unique<DeferredPlayer>(
+        [path, layout](SoundBackend& backend) { return backend.MakeEffectPlayer(path, layout); });
 }
 
 std::unique_ptr<SoundPlayer> MakeMusicPlayer(const std::filesystem::path& path)
 {
-    return std::make_unique<DeferredPlayer>(path, &SoundBackend::MakeMusicPlayer);
+    return std::make_unique<DeferredPlayer>([path](SoundBackend& backend) { return backend.MakeMusicPlayer(path); });
 }
 
 bool AudioDeviceFor(const std::string& name)

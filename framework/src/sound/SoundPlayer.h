@@ -19,9 +19,17 @@ public:
     virtual void Play(std::int32_t volume) = 0;
 };
 
+// Where a 16-bit PCM WAV file's samples lie in it, and how they are laid out.
+struct PcmLayout {
+    std::uint32_t channels = 1;
+    std::uint32_t rate = 0;
+    std::uintmax_t offset = 0;
+    std::uintmax_t bytes = 0;
+};
+
 // Players that make the sound back end's own at their first play, so that
 // opening a sound loads no back end.
-std::unique_ptr<SoundPlayer> MakeEffectPlayer(const std::filesystem::path& path);
+std::unique_ptr<SoundPlayer> MakeEffectPlayer(const std::filesystem::path& path, const PcmLayout& layout);
 std::unique_ptr<SoundPlayer> MakeMusicPlayer(const std::filesystem::path& path);
 
 // True when a back end and an audio output exist; the first time there is

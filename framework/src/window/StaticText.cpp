@@ -2,9 +2,8 @@
 
 #include "rb/PropertyTable.h"
 #include "window/ControlWidget.h"
+#include "window/LabelWidget.h"
 #include "window/QtText.h"
-
-#include <QLabel>
 
 namespace rb {
 
@@ -28,14 +27,14 @@ void StaticText::Multiline(bool multiline)
 
 void StaticText::MakeWidget()
 {
-    auto* label = new QLabel(ControlWidget::ParentFor(*this));
+    auto* label = new LabelWidget(*this, ControlWidget::ParentFor(*this));
     label->setTextFormat(Qt::PlainText);
     ControlWidget::Attach(*this, label);
 }
 
 void StaticText::UpdateWidget()
 {
-    auto* label = WidgetAs<QLabel>(*this);
+    auto* label = WidgetAs<LabelWidget>(*this);
     if (label == nullptr)
         return;
     UpdateTextStyle();
