@@ -132,6 +132,24 @@ TEST_F(TextFit, TheScoreSignShowsItsDigitsWhole)
     }
 }
 
+// The sign's font has no bold face: its bold is made by widening the strokes,
+// which Qt leaves out at the sign's full size (72 pixels) and keeps below 64.
+TEST_F(TextFit, TheScoreSignIsBoldAtFullSizeAsWhenScaled)
+{
+    StartGame();
+    const auto sign = Main()->StaticText1();
+    sign->Text("0");
+    const QRect whole(0, 0, sign->Width(), sign->Height());
+    for (const double ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(std::to_string(ratio) + " device pixels a unit");
+        const int bold = rb::testing::InkWithin(DrawnAlone(*sign, ratio), whole);
+        sign->Bold(false);
+        const int regular = rb::testing::InkWithin(DrawnAlone(*sign, ratio), whole);
+        sign->Bold(true);
+        EXPECT_GT(bold, regular * 1.4) << "the digit drawn as thin as a regular one";
+    }
+}
+
 struct Shown {
     const char* name;
     Dialog dialog;

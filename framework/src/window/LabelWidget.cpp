@@ -24,12 +24,8 @@ const LaidText& LabelWidget::Laid()
 
 void LabelWidget::paintEvent(QPaintEvent*)
 {
-    const LaidText& laid = Laid();
     QPainter painter(this);
-    painter.setFont(laid.Font());
-    painter.setPen(palette().color(foregroundRole()));
-    for (const LaidLine& line : laid.Lines())
-        painter.drawText(line.baseline, line.text);
+    Laid().Draw(painter, palette().color(foregroundRole()));
 }
 
 LaidText::Frame LabelWidget::CurrentFrame() const

@@ -1,9 +1,11 @@
 #include "window/LaidText.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -28,6 +30,41 @@ qreal AlignedLeft(Qt::Alignment alignment, qreal room, qreal width)
     return 0;
 }
 
+// Qt draws glyphs of this many pixels and more as outlines, without the wider
+// strokes that it gives a bold made from a regular face below that size.
+constexpr int kLargestCachedGlyph = 64;
+// How much wider a made bold's strokes are, as a share of the font's size,
+// as Qt has them below kLargestCachedGlyph.
+constexpr qreal kMadeBoldStroke = 1.0 / 24;
+
+// Whether Qt would draw the font as outlines of a regular face where a bold is asked for.
+bool BoldLostAsOutline(const QFont& font)
+{
+    const QFontInfo info(font);
+    return font.bold() && info.pixelSize() >= kLargestCachedGlyph &&
+           !QFontDatabase::bold(info.family(), info.styleName());
+}
+
+void DrawLine(QPainter& painter, const QFont& font, const QColor& colour, QPointF baseline, const QString& text)
+{
+    if (!BoldLostAsOutline(font)) {
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(baseline, text);
+        return;
+    }
+    // Stroked around, as the smaller sizes are drawn, so that a score sign
+    // looks as bold at full size as when it is scaled down.
+    QPainterPath outline;
+    outline.addText(baseline, font, text);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(outline, colour);
+    painter.strokePath(outline, QPen(colour, QFontInfo(font).pixelSize() * kMadeBoldStroke, Qt::SolidLine, Qt::RoundCap,
+                                     Qt::RoundJoin));
+    painter.restore();
+}
+
 QStringView TrimmedEnd(const QString& text)
 {
     qsizetype end = text.size();
@@ -48,8 +85,7 @@ QRectF InkOf(const QString& text, const QFont& font)
                  static_cast<int>(std::ceil(metrics.height()) + 2 * margin), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setFont(font);
-    painter.drawText(baseline, text);
+    DrawLine(painter, font, Qt::black, baseline, text);
     painter.end();
     QRect ink;
     for (int y = 0; y < image.height(); ++y) {
@@ -128,6 +164,12 @@ bool LaidText::Fits(const Frame& frame) const
         }
     }
     return true;
+}
+
+void LaidText::Draw(QPainter& painter, const QColor& colour) const
+{
+    for (const LaidLine& line : lines_)
+        DrawLine(painter, font_, colour, line.baseline, line.text);
 }
 
 void LaidText::CentreOnInk(int height)

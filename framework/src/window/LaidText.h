@@ -2,6 +2,7 @@
 
 #include "FrameworkInternal.h"
 
+#include <QColor>
 #include <QFont>
 #include <QPointF>
 #include <QRect>
@@ -10,6 +11,8 @@
 #include <QString>
 
 #include <vector>
+
+class QPainter;
 
 namespace rb {
 
@@ -43,6 +46,7 @@ public:
 
     const QFont& Font() const noexcept { return font_; }
     const std::vector<LaidLine>& Lines() const noexcept { return lines_; }
+    void Draw(QPainter& painter, const QColor& colour) const;
 
 private:
     LaidText(QFont font, const QString& text, const Frame& frame);
