@@ -10,6 +10,7 @@
 # Then a game of one item to its end, Quit in the end window, and a click on
 # the end window while the quit confirmation is up: the confirmation is still
 # the focused top window, is seen, and Return in it quits (exit status 0).
+# The confirmation, which has no title bar, gets no decoration from sway.
 #
 # Usage: sway.sh <bundle folder> <folder for the screenshots> [xwayland]
 # Exits 77 (skipped) without sway, wtype, grim, ImageMagick, Qt's wayland
@@ -57,8 +58,9 @@ type_keys() { wtype -s 300 "$@"; }
 shot() { grim - >"$shots/$1.png"; }
 
 # Sets win_x, win_y, win_w, win_h to where the window of that title shows its
-# surface, focused to 1 when it has the keyboard and top to 1 when no window
-# is stacked above it; fails when there is no such window.
+# surface, focused to 1 when it has the keyboard, top to 1 when no window is
+# stacked above it, and border to what sway draws around it ("normal" a title
+# bar, "csd" nothing: the client's own); fails when there is no such window.
 sway_window() {
   local found
   found="$(swaymsg -t get_tree | python3 -c '
@@ -72,10 +74,10 @@ for node, stack in walk(json.load(sys.stdin), []):
     outer, inner = node["rect"], node["window_rect"]
     top = not stack or stack[-1] is node
     print(outer["x"] + inner["x"], outer["y"] + inner["y"], inner["width"], inner["height"],
-          int(node["focused"]), int(top))
+          int(node["focused"]), int(top), node["border"])
 ' "$1")"
   [ -n "$found" ] || return 1
-  read -r win_x win_y win_w win_h focused top <<<"$found"
+  read -r win_x win_y win_w win_h focused top border <<<"$found"
 }
 # The window of that title is the focused top window.
 in_front() { sway_window "$1" && [ "$focused" = 1 ] && [ "$top" = 1 ]; }
@@ -163,6 +165,8 @@ for _ in 1 2 3; do
 done
 await "Quit in the end window asked nothing" sway_window Untitled
 expect_in_front Untitled "the quit confirmation is not the focused top window"
+# Without a title bar it asks for no decoration, and sway draws none.
+[ "$border" = csd ] || fail "sway frames the quit confirmation ($border), which has no title bar"
 content_of "We're out of food!" 134
 click 136 104
 expect_in_front Untitled "after a click on the end window the quit confirmation is not the focused top window"
