@@ -2,8 +2,8 @@
 # scripts/bench, after `set -euo pipefail`: a work folder removed at the end
 # with the game, the X server and the window manager (or compositor) stopped,
 # a failure that shows the game's output ($game_log), waiting for a condition
-# or a window, an X server of its own, and under E2E_WINDOW_MANAGER=openbox
-# or icewm a window manager on it.
+# or a window, an X server of its own, under E2E_WINDOW_MANAGER=openbox or
+# icewm a window manager on it, and sway headless.
 
 # Exits 77 (skipped) when one of the tools is missing.
 require_tools() {
@@ -48,6 +48,20 @@ await() {
     sleep 0.2
   done
   fail "$what"
+}
+
+# Fails unless the game ends within 15 s (the message says what should have
+# ended it), and with exit status 0.
+expect_game_exit() {
+  for _ in $(seq 150); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$game" 2>/dev/null && fail "$1"
+  local status=0
+  wait "$game" || status=$?
+  game=""
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
 
 # Starts an X server on a free display of that screen size ("1280x900") and
@@ -105,6 +119,35 @@ start_window_manager() {
   done
   wm=""
   fail "$E2E_WINDOW_MANAGER did not start"
+}
+
+# Starts sway headless (no GPU, no input devices) with one output of that
+# size ("1600x1200"), and sets WAYLAND_DISPLAY, SWAYSOCK and, for XWayland
+# clients, DISPLAY. sway runs only as an ordinary user: run as root, sway and
+# every client of it run as nobody, through "${as_user[@]}" (empty otherwise).
+# Skipped without sway or such a user.
+start_sway() {
+  require_tools sway swaymsg setpriv
+  as_user=()
+  local home="$work/sway-home"
+  export XDG_RUNTIME_DIR="$work/run"
+  mkdir -p "$home" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+  if [ "$(id -u)" -eq 0 ]; then
+    id nobody >/dev/null 2>&1 || { echo "SKIPPED: sway refuses root, and there is no user nobody to run it"; exit 77; }
+    as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups --)
+    chmod 711 "$work"
+    chown nobody "$home" "$XDG_RUNTIME_DIR"
+  fi
+  printf 'output HEADLESS-1 resolution %s\nexec echo "$DISPLAY" >%s\n' "$1" "$XDG_RUNTIME_DIR/display" >"$work/sway.conf"
+  chmod 644 "$work/sway.conf"
+  HOME=$home WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+    "${as_user[@]}" sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
+  wm=$!
+  await "sway did not start (see $work/sway.log)" test -s "$XDG_RUNTIME_DIR/display"
+  WAYLAND_DISPLAY="$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-[0-9]* | grep -v '\.lock$' | head -n 1)")"
+  SWAYSOCK="$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock)"
+  DISPLAY="$(cat "$XDG_RUNTIME_DIR/display")"
+  export WAYLAND_DISPLAY SWAYSOCK DISPLAY
 }
 
 # The id of the visible window of that exact name, waiting for it.

@@ -1,6 +1,7 @@
 #include "window/WindowFrame.h"
 
 #include "rb/Window.h"
+#include "window/ModalKeeper.h"
 #include "window/WindowEvents.h"
 #include "window/WindowRegistry.h"
 #include "window/WindowWidgets.h"
@@ -12,7 +13,10 @@
 
 namespace rb {
 
-WindowFrame::WindowFrame(Window& window) : window_(window) {}
+WindowFrame::WindowFrame(Window& window) : window_(window)
+{
+    ModalKeeper::Start();
+}
 
 void WindowFrame::closeEvent(QCloseEvent* event)
 {
@@ -43,7 +47,8 @@ void WindowFrame::keyPressEvent(QKeyEvent* event)
 void WindowFrame::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !WindowEvents::Ended(window_)) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !ModalKeeper::Blocked(*this) &&
+        !WindowEvents::Ended(window_)) {
         windows::BringToFront(window_);
         WindowEvents::Activate(window_);
     }

@@ -20,18 +20,6 @@
 
 namespace {
 
-class HideCounter : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::Hide ? 1 : 0;
-        return false;
-    }
-};
-
 class DesktopTest : public WindowFixture {
 protected:
     static rb::Ref<TestWindow> Shown(const std::string& name, const std::string& properties,

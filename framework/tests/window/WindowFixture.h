@@ -3,6 +3,8 @@
 #include "rb/PropertyList.h"
 #include "rb/Window.h"
 
+#include <QEvent>
+#include <QObject>
 #include <QPoint>
 #include <QString>
 
@@ -47,6 +49,20 @@ protected:
     void Event_MouseUp(std::int32_t x, std::int32_t y) override;
     void Event_MouseEnter() override { log.push_back("MouseEnter"); }
     bool Event_CancelClose(bool appQuitting) override;
+};
+
+// Counts the times the widget it watches is hidden: a window mapped anew,
+// which a window manager places anew, is hidden first.
+class HideCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Hide ? 1 : 0;
+        return false;
+    }
 };
 
 // A Qt application made once and opened, and no window left behind by a test.

@@ -117,13 +117,5 @@ content_of "$confirmation" 100
 shot 30-confirmation
 xdotool search --onlyvisible --name '^Nubrello$' >/dev/null || fail "the main window closed without asking"
 click 221 70
-for _ in $(seq 150); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$game" 2>/dev/null && fail "the program did not end after Quit"
-status=0
-wait "$game" || status=$?
-game=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+expect_game_exit "the program did not end after Quit"
 echo "played three items, New Game, closed and quit: exit status 0; screenshots in $shots"
