@@ -87,13 +87,20 @@ QRectF InkOf(const QString& text, const QFont& font)
     QPainter painter(&image);
     DrawLine(painter, font, Qt::black, baseline, text);
     painter.end();
+    // Each row from its ends inward: only the outermost ink counts.
+    const int width = image.width();
     QRect ink;
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(row[x]) != 0)
-                ink |= QRect(x, y, 1, 1);
-        }
+        int left = 0;
+        while (left < width && qAlpha(row[left]) == 0)
+            ++left;
+        if (left == width)
+            continue;
+        int right = width - 1;
+        while (qAlpha(row[right]) == 0)
+            --right;
+        ink |= QRect(left, y, right - left + 1, 1);
     }
     return ink.isEmpty() ? QRectF() : QRectF(ink).translated(-baseline);
 }
