@@ -36,6 +36,10 @@ fail() {
   echo "FAILED: $*" >&2
   echo "--- the program's output:" >&2
   cat "$game_log" >&2 2>/dev/null || true
+  if [ -n "$xvfb" ]; then
+    echo "--- the X server on ${DISPLAY:-?} ($(kill -0 "$xvfb" 2>/dev/null && echo running || echo ended)):" >&2
+    cat "$work/xvfb.log" >&2 2>/dev/null || true
+  fi
   exit 1
 }
 

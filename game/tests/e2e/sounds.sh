@@ -50,11 +50,22 @@ start_xvfb 1280x1024
 # Applause at any score, no music.
 mkdir -p "$home/.config"
 "$writeprefs" "$home/.config/NubrelloPrefs" 0 1 1
-HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_RUNTIME_DIR=$home \
-  "$bundle/bin/Nubrello" >"$game_log" 2>&1 &
-game=$!
-
-main=$(wait_window Nubrello) || fail "the main window did not appear"
+start_game() {
+  HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_RUNTIME_DIR=$home \
+    "$bundle/bin/Nubrello" >"$game_log" 2>&1 &
+  game=$!
+}
+start_game
+# One start in about ten full runs found no display on a server that had just
+# started (not seen alone in a hundred); this run is about what is heard, so
+# such a start is told and tried once more. The start itself is the other runs'.
+if ! main=$(wait_window Nubrello) && ! kill -0 "$game" 2>/dev/null && grep -q "needs a graphical desktop" "$game_log"; then
+  echo "the game found no display on $DISPLAY (X server $(kill -0 "$xvfb" && echo running || echo ended)); starting it again:" >&2
+  cat "$game_log" "$work/xvfb.log" >&2
+  start_game
+  main=$(wait_window Nubrello) || fail "the main window did not appear"
+fi
+[ -n "${main:-}" ] || fail "the main window did not appear"
 sleep 1
 content_of "$main" 800
 click 432 72
